@@ -1,0 +1,521 @@
+#include "toolbarmanager_p.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QToolBar>
+
+#include <cstring>
+#include <utility>
+
+namespace {
+
+bool isWidgetActionClass(QAction *action)
+{
+    return std::strcmp(action->metaObject()->className(),
+                   QtFullToolBarManagerPrivate::WidgetActionClassName)
+        == 0;
+}
+
+// QList's operator== on two empty lists trips a sanitizer report inside Qt 6.4's own headers;
+// comparing sizes first avoids it and is cheaper anyway.
+bool sameList(const QList<QAction *> &a, const QList<QAction *> &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (a.at(i) != b.at(i))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Objects destroyed behind the manager's back
+
+void QtFullToolBarManagerPrivate::watch(QObject *object)
+{
+    Q_Q(QtFullToolBarManager);
+    // The dying object is already stripped of its subclass when destroyed() arrives, so the
+    // handlers get the pointer captured here and use it as a key only.
+    if (auto *action = qobject_cast<QAction *>(object)) {
+        QObject::connect(action, &QObject::destroyed, q, [this, action]() {
+            actionDestroyed(action);
+        });
+    } else if (auto *window = qobject_cast<QMainWindow *>(object)) {
+        QObject::connect(window, &QObject::destroyed, q, [this, window]() {
+            mainWindowDestroyed(window);
+        });
+    } else if (auto *toolBar = qobject_cast<QToolBar *>(object)) {
+        QObject::connect(toolBar, &QObject::destroyed, q, [this, toolBar]() {
+            toolBarDestroyed(toolBar);
+        });
+    }
+}
+
+void QtFullToolBarManagerPrivate::unwatch(QObject *object)
+{
+    Q_Q(QtFullToolBarManager);
+    if (object)
+        QObject::disconnect(object, &QObject::destroyed, q, nullptr);
+}
+
+void QtFullToolBarManagerPrivate::actionDestroyed(QAction *action)
+{
+    if (!allActions.contains(action))
+        return;
+    // The action has already left every widget; only the manager's records still name it.
+    const QList<QToolBar *> toolBars = actionToToolBars.value(action);
+    for (QToolBar *toolBar : toolBars) {
+        auto contents = toolBarContents.find(toolBar);
+        if (contents != toolBarContents.end())
+            contents->removeAll(action);
+        auto withSeparators = toolBarContentsWithSeparators.find(toolBar);
+        if (withSeparators != toolBarContentsWithSeparators.end())
+            withSeparators->removeAll(action);
+    }
+    for (auto it = defaultToolBars.begin(); it != defaultToolBars.end(); ++it)
+        it->removeAll(action);
+    allActions.remove(action);
+    widgetActions.remove(action);
+    actionToToolBars.remove(action);
+    const QString category = actionToCategory.take(action);
+    auto categoryList = categoryToActions.find(category);
+    if (categoryList != categoryToActions.end()) {
+        categoryList->removeAll(action);
+        if (categoryList->isEmpty())
+            categoryToActions.erase(categoryList);
+    }
+}
+
+void QtFullToolBarManagerPrivate::toolBarDestroyed(QToolBar *toolBar)
+{
+    if (!toolBarContents.contains(toolBar))
+        return;
+    // Its actions stay registered; its separators died with it.
+    const QList<QAction *> contents = toolBarContents.value(toolBar);
+    for (QAction *action : contents) {
+        if (!action)
+            continue;
+        auto holders = actionToToolBars.find(action);
+        if (holders != actionToToolBars.end())
+            holders->removeAll(toolBar);
+    }
+    for (auto it = widgetActions.begin(); it != widgetActions.end(); ++it) {
+        if (it.value() == toolBar)
+            it.value() = nullptr;
+    }
+    toolBarContents.remove(toolBar);
+    toolBarContentsWithSeparators.remove(toolBar);
+    defaultToolBars.remove(toolBar);
+    customToolBars.removeAll(toolBar);
+}
+
+void QtFullToolBarManagerPrivate::mainWindowDestroyed(QMainWindow *window)
+{
+    if (mainWindow == window)
+        mainWindow = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Lookups
+
+QToolBar *QtFullToolBarManagerPrivate::widgetActionHolder(QAction *action) const
+{
+    return widgetActions.value(action, nullptr);
+}
+
+QToolBar *QtFullToolBarManagerPrivate::toolBarByName(const QString &name) const
+{
+    for (auto it = toolBarContents.cbegin(); it != toolBarContents.cend(); ++it) {
+        if (it.key()->objectName() == name)
+            return it.key();
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// QtFullToolBarManager: registry
+
+QtFullToolBarManager::QtFullToolBarManager(QObject *parent)
+    : QObject(parent)
+    , d_ptr(new QtFullToolBarManagerPrivate)
+{
+    d_ptr->q_ptr = this;
+}
+
+QtFullToolBarManager::~QtFullToolBarManager() = default;
+
+void QtFullToolBarManager::setMainWindow(QMainWindow *mainWindow)
+{
+    Q_D(QtFullToolBarManager);
+    if (d->mainWindow == mainWindow)
+        return;
+    d->unwatch(d->mainWindow);
+    d->mainWindow = mainWindow;
+    if (mainWindow)
+        d->watch(mainWindow);
+}
+
+QMainWindow *QtFullToolBarManager::mainWindow() const
+{
+    Q_D(const QtFullToolBarManager);
+    return d->mainWindow;
+}
+
+QStringList QtFullToolBarManager::categories() const
+{
+    Q_D(const QtFullToolBarManager);
+    return d->categoryToActions.keys();
+}
+
+QList<QAction *> QtFullToolBarManager::categoryActions(const QString &category) const
+{
+    Q_D(const QtFullToolBarManager);
+    return d->categoryToActions.value(category);
+}
+
+void QtFullToolBarManager::addAction(QAction *action, const QString &category)
+{
+    Q_D(QtFullToolBarManager);
+    if (!action || action->isSeparator() || d->allActions.contains(action))
+        return;
+    if (isWidgetActionClass(action))
+        d->widgetActions.insert(action, nullptr);
+    d->allActions.insert(action);
+    d->categoryToActions[category].append(action);
+    d->actionToCategory.insert(action, category);
+    d->watch(action);
+}
+
+void QtFullToolBarManager::removeAction(QAction *action)
+{
+    Q_D(QtFullToolBarManager);
+    if (!action || !d->allActions.contains(action))
+        return;
+
+    const QList<QToolBar *> toolBars = d->actionToToolBars.value(action);
+    for (QToolBar *toolBar : toolBars) {
+        d->toolBarContents[toolBar].removeAll(action);
+        d->toolBarContentsWithSeparators[toolBar].removeAll(action);
+        toolBar->removeAction(action);
+    }
+
+    for (auto it = d->defaultToolBars.begin(); it != d->defaultToolBars.end(); ++it)
+        it->removeAll(action);
+
+    d->allActions.remove(action);
+    d->widgetActions.remove(action);
+    d->actionToToolBars.remove(action);
+
+    const QString category = d->actionToCategory.take(action);
+    auto categoryList = d->categoryToActions.find(category);
+    if (categoryList != d->categoryToActions.end()) {
+        categoryList->removeAll(action);
+        if (categoryList->isEmpty())
+            d->categoryToActions.erase(categoryList);
+    }
+    d->unwatch(action);
+}
+
+bool QtFullToolBarManager::isWidgetAction(QAction *action) const
+{
+    Q_D(const QtFullToolBarManager);
+    return d->widgetActions.contains(action);
+}
+
+void QtFullToolBarManager::addDefaultToolBar(QToolBar *toolBar, const QString &category)
+{
+    Q_D(QtFullToolBarManager);
+    if (!toolBar || d->toolBarContents.contains(toolBar))
+        return;
+
+    QList<QAction *> contents;
+    QList<QAction *> withSeparators;
+    const QList<QAction *> actions = toolBar->actions();
+    for (QAction *action : actions) {
+        addAction(action, category);
+        auto holder = d->widgetActions.find(action);
+        if (holder != d->widgetActions.end())
+            holder.value() = toolBar;
+        withSeparators.append(action);
+        if (action->isSeparator()) {
+            contents.append(nullptr);
+        } else {
+            contents.append(action);
+            d->actionToToolBars[action].append(toolBar);
+        }
+    }
+    d->defaultToolBars.insert(toolBar, contents);
+    d->toolBarContents.insert(toolBar, contents);
+    d->toolBarContentsWithSeparators.insert(toolBar, withSeparators);
+    d->watch(toolBar);
+}
+
+QMap<QToolBar *, QList<QAction *>> QtFullToolBarManager::defaultToolBars() const
+{
+    Q_D(const QtFullToolBarManager);
+    return d->defaultToolBars;
+}
+
+bool QtFullToolBarManager::isDefaultToolBar(QToolBar *toolBar) const
+{
+    Q_D(const QtFullToolBarManager);
+    return d->defaultToolBars.contains(toolBar);
+}
+
+QMap<QToolBar *, QList<QAction *>> QtFullToolBarManager::toolBarsActions() const
+{
+    Q_D(const QtFullToolBarManager);
+    return d->toolBarContents;
+}
+
+// ---------------------------------------------------------------------------------------------
+// QtFullToolBarManager: editing
+
+void QtFullToolBarManagerPrivate::releaseWidgetActions(
+    const QMap<QToolBar *, QList<QAction *>> &actions)
+{
+    for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
+        QToolBar *old = it.key();
+        QList<QAction *> contents = toolBarContents.value(old);
+        QList<QAction *> withSeparators = toolBarContentsWithSeparators.value(old);
+        QList<QAction *> released;
+        QSet<QAction *> present(contents.cbegin(), contents.cend());
+
+        const QList<QAction *> widgetList = it.value();
+        for (QAction *action : widgetList) {
+            if (!present.contains(action) || widgetActionHolder(action) != old)
+                continue;
+            present.remove(action);
+            contents.removeAll(action);
+            withSeparators.removeAll(action);
+            released.append(action);
+        }
+
+        toolBarContents.insert(old, contents);
+        toolBarContentsWithSeparators.insert(old, withSeparators);
+
+        for (QAction *action : std::as_const(released)) {
+            widgetActions.insert(action, nullptr);
+            auto holders = actionToToolBars.find(action);
+            if (holders != actionToToolBars.end())
+                holders->removeAll(old);
+        }
+    }
+}
+
+void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> &actions)
+{
+    Q_D(QtFullToolBarManager);
+    if (!toolBar)
+        return;
+    auto current = d->toolBarContents.constFind(toolBar);
+    if (current == d->toolBarContents.cend())
+        return;
+    if (sameList(actions, current.value()))
+        return;
+
+    QList<QAction *> newContents;
+    QSet<QAction *> taken;
+    QMap<QToolBar *, QList<QAction *>> toRelease;
+    newContents.reserve(actions.size());
+    for (QAction *action : actions) {
+        if (!action) {
+            newContents.append(nullptr);
+        } else if (d->allActions.contains(action) && !taken.contains(action)) {
+            taken.insert(action);
+            newContents.append(action);
+        }
+        QToolBar *holder = d->widgetActionHolder(action);
+        if (holder && holder != toolBar)
+            toRelease[holder].append(action);
+    }
+
+    d->releaseWidgetActions(toRelease);
+
+    const QList<QAction *> oldWithSeparators = d->toolBarContentsWithSeparators.value(toolBar);
+    for (QAction *action : oldWithSeparators) {
+        auto holder = d->widgetActions.find(action);
+        if (holder != d->widgetActions.end() && holder.value() == toolBar)
+            holder.value() = nullptr;
+        toolBar->removeAction(action);
+        if (action->isSeparator()) {
+            delete action;
+        } else {
+            auto holders = d->actionToToolBars.find(action);
+            if (holders != d->actionToToolBars.end())
+                holders->removeAll(toolBar);
+        }
+    }
+
+    QList<QAction *> newWithSeparators;
+    newWithSeparators.reserve(newContents.size());
+    for (QAction *action : std::as_const(newContents)) {
+        QAction *inserted = nullptr;
+        if (!action) {
+            inserted = toolBar->insertSeparator(nullptr);
+        } else {
+            toolBar->insertAction(nullptr, action);
+            inserted = action;
+            d->actionToToolBars[action].append(toolBar);
+        }
+        newWithSeparators.append(inserted);
+    }
+
+    d->toolBarContents.insert(toolBar, newContents);
+    d->toolBarContentsWithSeparators.insert(toolBar, newWithSeparators);
+}
+
+void QtFullToolBarManager::setToolBars(const QMap<QToolBar *, QList<QAction *>> &toolBars)
+{
+    for (auto it = toolBars.cbegin(); it != toolBars.cend(); ++it)
+        setToolBar(it.key(), it.value());
+}
+
+QToolBar *QtFullToolBarManager::createToolBar(const QString &toolBarName)
+{
+    Q_D(QtFullToolBarManager);
+    if (!d->mainWindow)
+        return nullptr;
+
+    auto *toolBar = new QToolBar(toolBarName, d->mainWindow);
+    int index = 1;
+    const QString prefix = QStringLiteral("_Custom_Toolbar_");
+    QString name = QStringLiteral("%1%2").arg(prefix).arg(index);
+    while (d->toolBarByName(name)) {
+        ++index;
+        name = QStringLiteral("%1%2").arg(prefix).arg(index);
+    }
+    toolBar->setObjectName(name);
+    d->mainWindow->addToolBar(toolBar);
+    d->customToolBars.append(toolBar);
+    d->toolBarContents.insert(toolBar, QList<QAction *>());
+    d->toolBarContentsWithSeparators.insert(toolBar, QList<QAction *>());
+    d->watch(toolBar);
+    return toolBar;
+}
+
+void QtFullToolBarManager::deleteToolBar(QToolBar *toolBar)
+{
+    Q_D(QtFullToolBarManager);
+    if (!toolBar || !d->toolBarContents.contains(toolBar) || d->defaultToolBars.contains(toolBar))
+        return;
+    setToolBar(toolBar, QList<QAction *>());
+    d->customToolBars.removeAll(toolBar);
+    d->toolBarContents.remove(toolBar);
+    d->toolBarContentsWithSeparators.remove(toolBar);
+    d->unwatch(toolBar);
+    delete toolBar;
+}
+
+void QtFullToolBarManager::removeDefaultToolBar(QToolBar *toolBar)
+{
+    Q_D(QtFullToolBarManager);
+    if (!toolBar || !d->defaultToolBars.contains(toolBar))
+        return;
+
+    const QList<QAction *> defaults = d->defaultToolBars.value(toolBar);
+    setToolBar(toolBar, QList<QAction *>());
+    for (QAction *action : defaults)
+        removeAction(action);
+
+    d->toolBarContents.remove(toolBar);
+    d->toolBarContentsWithSeparators.remove(toolBar);
+    d->defaultToolBars.remove(toolBar);
+    d->unwatch(toolBar);
+
+    for (QAction *action : defaults) {
+        if (action)
+            toolBar->insertAction(nullptr, action);
+        else
+            toolBar->insertSeparator(nullptr);
+    }
+}
+
+void QtFullToolBarManager::resetToolBar(QToolBar *toolBar)
+{
+    Q_D(QtFullToolBarManager);
+    auto defaults = d->defaultToolBars.constFind(toolBar);
+    if (!toolBar || defaults == d->defaultToolBars.cend())
+        return;
+    setToolBar(toolBar, defaults.value());
+}
+
+void QtFullToolBarManager::resetAllToolBars()
+{
+    Q_D(QtFullToolBarManager);
+    setToolBars(d->defaultToolBars);
+    const QList<QToolBar *> custom = d->customToolBars;
+    for (QToolBar *toolBar : custom)
+        deleteToolBar(toolBar);
+}
+
+// ---------------------------------------------------------------------------------------------
+// QtToolBarManager
+
+QtToolBarManager::QtToolBarManager(QObject *parent)
+    : QObject(parent)
+    , d_ptr(new QtToolBarManagerPrivate)
+{
+    Q_D(QtToolBarManager);
+    d->q_ptr = this;
+    d->manager = new QtFullToolBarManager(this);
+}
+
+QtToolBarManager::~QtToolBarManager() = default;
+
+void QtToolBarManager::setMainWindow(QMainWindow *mainWindow)
+{
+    Q_D(QtToolBarManager);
+    d->manager->setMainWindow(mainWindow);
+}
+
+QMainWindow *QtToolBarManager::mainWindow() const
+{
+    Q_D(const QtToolBarManager);
+    return d->manager->mainWindow();
+}
+
+void QtToolBarManager::addAction(QAction *action, const QString &category)
+{
+    Q_D(QtToolBarManager);
+    d->manager->addAction(action, category);
+}
+
+void QtToolBarManager::removeAction(QAction *action)
+{
+    Q_D(QtToolBarManager);
+    d->manager->removeAction(action);
+}
+
+void QtToolBarManager::addToolBar(QToolBar *toolBar, const QString &category)
+{
+    Q_D(QtToolBarManager);
+    d->manager->addDefaultToolBar(toolBar, category);
+}
+
+void QtToolBarManager::removeToolBar(QToolBar *toolBar)
+{
+    Q_D(QtToolBarManager);
+    d->manager->removeDefaultToolBar(toolBar);
+}
+
+QList<QToolBar *> QtToolBarManager::toolBars() const
+{
+    Q_D(const QtToolBarManager);
+    return d->manager->toolBarsActions().keys();
+}
+
+QByteArray QtToolBarManager::saveState(int version) const
+{
+    Q_D(const QtToolBarManager);
+    return d->manager->saveState(version);
+}
+
+bool QtToolBarManager::restoreState(const QByteArray &state, int version)
+{
+    Q_D(QtToolBarManager);
+    return d->manager->restoreState(state, version);
+}
