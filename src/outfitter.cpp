@@ -1,27 +1,659 @@
 #include "outfitter_p.h"
+#include "toolbarmanager_p.h"
+
+#include <QAction>
+#include <QColor>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QHideEvent>
+#include <QIcon>
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QShowEvent>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include <utility>
+
+namespace {
+
+QString withoutAmpersands(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
+
+// Detached, so that filling a long list does not announce every property change to the view.
+QListWidgetItem *newActionListItem(QAction *action)
+{
+    auto *item = new QListWidgetItem(withoutAmpersands(action->text()));
+    item->setIcon(action->icon());
+    item->setData(Qt::TextAlignmentRole, OutfitterPrivate::ActionItemAlignment);
+    return item;
+}
+
+} // namespace
+
+ToolBarEntry::ToolBarEntry(const QString &name)
+    : name_(name)
+{
+}
+
+ToolBarEntry::ToolBarEntry(QToolBar *toolBar, const QString &name)
+    : toolBar_(toolBar)
+    , name_(name)
+{
+}
+
+ToolBarEntry *OutfitterPrivate::createEntry(QToolBar *toolBar)
+{
+    if (!toolBar)
+        return nullptr;
+    auto *entry = new ToolBarEntry(toolBar, toolBar->windowTitle());
+    allEntries.insert(entry);
+    return entry;
+}
+
+ToolBarEntry *OutfitterPrivate::createEntry(const QString &name)
+{
+    auto *entry = new ToolBarEntry(name);
+    allEntries.insert(entry);
+    return entry;
+}
+
+void OutfitterPrivate::deleteEntry(ToolBarEntry *entry)
+{
+    if (!allEntries.remove(entry))
+        return;
+    delete entry;
+}
+
+bool OutfitterPrivate::isDefaultEntry(ToolBarEntry *entry) const
+{
+    if (!entry || !entry->toolBar() || !toolBarManager)
+        return false;
+    return toolBarManager->isDefaultToolBar(entry->toolBar());
+}
+
+void OutfitterPrivate::removeEntry(ToolBarEntry *entry)
+{
+    if (!entry || isDefaultEntry(entry))
+        return;
+    const auto itemIt = entryToListItem.constFind(entry);
+    if (itemIt == entryToListItem.constEnd())
+        return;
+    QListWidgetItem *item = itemIt.value();
+    const bool wasCurrent = ui.toolBarList->currentItem() == item;
+    int row = ui.toolBarList->row(item);
+
+    const auto widgetIt = entryToWidgetActions.find(entry);
+    if (widgetIt != entryToWidgetActions.end()) {
+        for (QAction *action : std::as_const(widgetIt.value()))
+            widgetActionToEntry.insert(action, nullptr);
+        entryToWidgetActions.erase(widgetIt);
+    }
+
+    entryToActions.remove(entry);
+    createdEntries.remove(entry);
+    entryToListItem.remove(entry);
+    listItemToEntry.remove(item);
+
+    // Deleting the current item would make Qt choose the row before it, only for the row after it
+    // to be chosen below; choosing the follower first draws one toolbar's list instead of two.
+    if (wasCurrent && ui.toolBarList->count() > 1) {
+        const int next = row + 1 < ui.toolBarList->count() ? row + 1 : row - 1;
+        ui.toolBarList->setCurrentItem(ui.toolBarList->item(next));
+    }
+    delete item;
+
+    if (entry->toolBar())
+        removedEntries.insert(entry);
+    else
+        deleteEntry(entry);
+
+    if (wasCurrent) {
+        if (row == ui.toolBarList->count())
+            --row;
+        if (row >= 0)
+            ui.toolBarList->setCurrentItem(ui.toolBarList->item(row));
+    }
+    updateButtons();
+}
+
+void OutfitterPrivate::clearAll()
+{
+    ui.actionTree->clear();
+    ui.toolBarList->clear();
+    ui.currentToolBarList->clear();
+
+    ui.newButton->setEnabled(false);
+    ui.removeButton->setEnabled(false);
+    ui.renameButton->setEnabled(false);
+    ui.upButton->setEnabled(false);
+    ui.downButton->setEnabled(false);
+    ui.leftButton->setEnabled(false);
+    ui.rightButton->setEnabled(false);
+
+    actionToTreeItem.clear();
+    treeItemToAction.clear();
+    entryToListItem.clear();
+    listItemToEntry.clear();
+    actionToCurrentListItem.clear();
+    currentListItemToAction.clear();
+    widgetActionToEntry.clear();
+    entryToWidgetActions.clear();
+    toolBarToEntry.clear();
+    entryToActions.clear();
+    createdEntries.clear();
+    removedEntries.clear();
+
+    qDeleteAll(allEntries);
+    allEntries.clear();
+
+    currentEntry = nullptr;
+    currentActionItem = nullptr;
+}
+
+void OutfitterPrivate::fillAll()
+{
+    QtFullToolBarManager *manager = toolBarManager.data();
+    if (!manager)
+        return;
+
+    auto *separatorItem = new QTreeWidgetItem(ui.actionTree);
+    separatorItem->setText(0, separatorText);
+    ui.actionTree->setCurrentItem(separatorItem);
+    currentActionItem = separatorItem;
+    actionToTreeItem.insert(nullptr, separatorItem);
+    treeItemToAction.insert(separatorItem, nullptr);
+
+    const QStringList categories = manager->categories();
+    for (const QString &category : categories) {
+        auto *categoryItem = new QTreeWidgetItem(ui.actionTree);
+        categoryItem->setText(0, withoutAmpersands(category));
+        const QList<QAction *> actions = manager->categoryActions(category);
+        QList<QTreeWidgetItem *> actionItems;
+        actionItems.reserve(actions.size());
+        for (QAction *action : actions) {
+            // Added to the category in one go below: one insertion instead of one per action.
+            auto *item = new QTreeWidgetItem;
+            item->setText(0, withoutAmpersands(action->text()));
+            item->setIcon(0, action->icon());
+            item->setData(0, Qt::TextAlignmentRole, ActionItemAlignment);
+            actionToTreeItem.insert(action, item);
+            treeItemToAction.insert(item, action);
+            if (manager->isWidgetAction(action)) {
+                item->setData(0, Qt::ForegroundRole, QColor(Qt::blue));
+                widgetActionToEntry.insert(action, nullptr);
+            }
+            item->setFlags(item->flags() | Qt::ItemIsDragEnabled);
+            actionItems.append(item);
+        }
+        categoryItem->addChildren(actionItems);
+        categoryItem->setExpanded(true);
+    }
+
+    const QMap<QToolBar *, QList<QAction *>> toolBars = manager->toolBarsActions();
+    for (auto it = toolBars.cbegin(); it != toolBars.cend(); ++it) {
+        QToolBar *toolBar = it.key();
+        ToolBarEntry *entry = createEntry(toolBar);
+        toolBarToEntry.insert(toolBar, entry);
+
+        auto *item = new QListWidgetItem(toolBar->windowTitle(), ui.toolBarList);
+        entryToListItem.insert(entry, item);
+        listItemToEntry.insert(item, entry);
+
+        for (QAction *action : it.value()) {
+            if (manager->isWidgetAction(action)) {
+                widgetActionToEntry.insert(action, entry);
+                entryToWidgetActions[entry].insert(action);
+            }
+        }
+        entryToActions.insert(entry, it.value());
+
+        if (it == toolBars.cbegin())
+            ui.toolBarList->setCurrentItem(item);
+
+        if (isDefaultEntry(entry))
+            item->setData(Qt::ForegroundRole, QColor(Qt::darkGreen));
+        else
+            item->setFlags(item->flags() | Qt::ItemIsEditable);
+    }
+
+    ui.toolBarList->sortItems(Qt::AscendingOrder);
+    updateButtons();
+}
+
+void OutfitterPrivate::updateButtons()
+{
+    const bool hasManager = !toolBarManager.isNull();
+    const bool removable = hasManager && !isDefaultEntry(currentEntry);
+    const int row = ui.currentToolBarList->currentRow();
+    const int count = ui.currentToolBarList->count();
+
+    ui.newButton->setEnabled(hasManager);
+    ui.removeButton->setEnabled(removable);
+    ui.renameButton->setEnabled(removable);
+    ui.upButton->setEnabled(hasManager && row > 0);
+    ui.downButton->setEnabled(hasManager && row >= 0 && row < count - 1);
+    ui.leftButton->setEnabled(hasManager && row >= 0);
+    ui.rightButton->setEnabled(hasManager && currentActionItem && currentEntry);
+}
+
+void OutfitterPrivate::currentToolBarChanged(QListWidgetItem *current)
+{
+    currentEntry = listItemToEntry.value(current, nullptr);
+
+    ui.currentToolBarList->clear();
+    actionToCurrentListItem.clear();
+    currentListItemToAction.clear();
+
+    updateButtons();
+
+    if (!currentEntry)
+        return;
+
+    const QList<QAction *> actions = entryToActions.value(currentEntry);
+    QListWidgetItem *first = nullptr;
+    for (QAction *action : actions) {
+        QListWidgetItem *item = nullptr;
+        if (action) {
+            item = newActionListItem(action);
+            actionToCurrentListItem.insert(action, item);
+            if (widgetActionToEntry.contains(action))
+                item->setData(Qt::ForegroundRole, QColor(Qt::blue));
+        } else {
+            item = new QListWidgetItem(separatorText);
+        }
+        currentListItemToAction.insert(item, action);
+        ui.currentToolBarList->addItem(item);
+        if (!first)
+            first = item;
+    }
+    if (first)
+        ui.currentToolBarList->setCurrentItem(first);
+}
+
+void OutfitterPrivate::newClicked()
+{
+    const QString name = QCoreApplication::translate("Outfitter", "Custom Toolbar");
+    ToolBarEntry *entry = createEntry(name);
+    entryToActions.insert(entry, QList<QAction *>());
+    createdEntries.insert(entry);
+
+    auto *item = new QListWidgetItem(name, ui.toolBarList);
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    ui.toolBarList->setCurrentItem(item);
+
+    listItemToEntry.insert(item, entry);
+    entryToListItem.insert(entry, item);
+
+    ui.toolBarList->sortItems(Qt::AscendingOrder);
+    ui.toolBarList->setCurrentItem(item);
+    // The selection handler ran before the maps knew the item.
+    currentToolBarChanged(item);
+    renameClicked();
+}
+
+void OutfitterPrivate::removeClicked()
+{
+    QListWidgetItem *item = ui.toolBarList->currentItem();
+    if (!item)
+        return;
+    removeEntry(listItemToEntry.value(item, nullptr));
+}
+
+void OutfitterPrivate::renameClicked()
+{
+    if (!currentEntry)
+        return;
+    QListWidgetItem *item = entryToListItem.value(currentEntry, nullptr);
+    // Qt warns when asked to edit an item that cannot be edited: default toolbars keep their names.
+    if (item && (item->flags() & Qt::ItemIsEditable))
+        ui.toolBarList->editItem(item);
+}
+
+void OutfitterPrivate::toolBarRenamed(QListWidgetItem *item)
+{
+    if (!currentEntry)
+        return;
+    ToolBarEntry *entry = listItemToEntry.value(item, nullptr);
+    if (!entry)
+        return;
+    entry->setName(item->text());
+}
+
+void OutfitterPrivate::upClicked()
+{
+    QListWidgetItem *item = ui.currentToolBarList->currentItem();
+    if (!item || !currentEntry)
+        return;
+    const int row = ui.currentToolBarList->row(item);
+    if (row == 0)
+        return;
+
+    ui.currentToolBarList->takeItem(row);
+    ui.currentToolBarList->insertItem(row - 1, item);
+    QList<QAction *> &actions = entryToActions[currentEntry];
+    actions.move(row, row - 1);
+
+    ui.currentToolBarList->setCurrentItem(item);
+    updateButtons();
+}
+
+void OutfitterPrivate::downClicked()
+{
+    QListWidgetItem *item = ui.currentToolBarList->currentItem();
+    if (!item || !currentEntry)
+        return;
+    const int row = ui.currentToolBarList->row(item);
+    if (row == ui.currentToolBarList->count() - 1)
+        return;
+
+    ui.currentToolBarList->takeItem(row);
+    ui.currentToolBarList->insertItem(row + 1, item);
+    QList<QAction *> &actions = entryToActions[currentEntry];
+    actions.move(row, row + 1);
+
+    ui.currentToolBarList->setCurrentItem(item);
+    updateButtons();
+}
+
+void OutfitterPrivate::leftClicked()
+{
+    QListWidgetItem *item = ui.currentToolBarList->currentItem();
+    if (!item || !currentEntry)
+        return;
+    int row = ui.currentToolBarList->row(item);
+    entryToActions[currentEntry].removeAt(row);
+
+    QAction *action = currentListItemToAction.value(item, nullptr);
+    const auto holderIt = widgetActionToEntry.find(action);
+    if (holderIt != widgetActionToEntry.end()) {
+        if (holderIt.value() == currentEntry) {
+            const auto setIt = entryToWidgetActions.find(currentEntry);
+            if (setIt != entryToWidgetActions.end()) {
+                setIt.value().remove(action);
+                if (setIt.value().isEmpty())
+                    entryToWidgetActions.erase(setIt);
+            }
+        }
+        // No toolbar holds it now, so Right may put it on any.
+        holderIt.value() = nullptr;
+    }
+
+    if (action)
+        actionToCurrentListItem.remove(action);
+    currentListItemToAction.remove(item);
+    delete item;
+
+    if (row == ui.currentToolBarList->count())
+        --row;
+    if (row >= 0)
+        ui.currentToolBarList->setCurrentItem(ui.currentToolBarList->item(row));
+    updateButtons();
+}
+
+void OutfitterPrivate::rightClicked()
+{
+    if (!currentActionItem || !currentEntry)
+        return;
+    QListWidgetItem *currentItem = ui.currentToolBarList->currentItem();
+    QAction *action = treeItemToAction.value(currentActionItem, nullptr);
+
+    QListWidgetItem *item = nullptr;
+    if (!action) {
+        item = new QListWidgetItem(separatorText);
+        currentListItemToAction.insert(item, nullptr);
+    } else if (QListWidgetItem *present = actionToCurrentListItem.value(action, nullptr)) {
+        // An action stands once on a toolbar: move it rather than double it.
+        if (present == currentItem)
+            return;
+        item = present;
+        const int presentRow = ui.currentToolBarList->row(present);
+        ui.currentToolBarList->takeItem(presentRow);
+        entryToActions[currentEntry].removeAt(presentRow);
+    } else {
+        item = newActionListItem(action);
+        currentListItemToAction.insert(item, action);
+        actionToCurrentListItem.insert(action, item);
+        const auto holderIt = widgetActionToEntry.find(action);
+        if (holderIt != widgetActionToEntry.end()) {
+            item->setData(Qt::ForegroundRole, QColor(Qt::blue));
+            ToolBarEntry *holder = holderIt.value();
+            if (holder) {
+                // A widget action stands on one toolbar only: take it off its holder.
+                const auto actionsIt = entryToActions.find(holder);
+                if (actionsIt != entryToActions.end())
+                    actionsIt.value().removeAll(action);
+                const auto setIt = entryToWidgetActions.find(holder);
+                if (setIt != entryToWidgetActions.end()) {
+                    setIt.value().remove(action);
+                    if (setIt.value().isEmpty())
+                        entryToWidgetActions.erase(setIt);
+                }
+            }
+            holderIt.value() = currentEntry;
+            entryToWidgetActions[currentEntry].insert(action);
+        }
+    }
+
+    const int row = currentItem ? ui.currentToolBarList->row(currentItem) + 1
+                                : ui.currentToolBarList->count();
+    ui.currentToolBarList->insertItem(row, item);
+    entryToActions[currentEntry].insert(row, action);
+
+    ui.currentToolBarList->setCurrentItem(item);
+    updateButtons();
+}
+
+void OutfitterPrivate::currentActionChanged(QTreeWidgetItem *current)
+{
+    currentActionItem = treeItemToAction.contains(current) ? current : nullptr;
+    updateButtons();
+}
+
+void OutfitterPrivate::currentToolBarActionChanged(QListWidgetItem *current)
+{
+    Q_UNUSED(current);
+    updateButtons();
+}
+
+void OutfitterPrivate::applyClicked()
+{
+    QtFullToolBarManager *manager = toolBarManager.data();
+    if (!manager)
+        return;
+
+    for (auto it = entryToActions.cbegin(); it != entryToActions.cend(); ++it) {
+        QToolBar *toolBar = it.key()->toolBar();
+        if (!toolBar)
+            continue;
+        manager->setToolBar(toolBar, it.value());
+        toolBar->setWindowTitle(it.key()->name());
+    }
+
+    const QSet<ToolBarEntry *> removed = removedEntries;
+    for (ToolBarEntry *entry : removed) {
+        QToolBar *toolBar = entry->toolBar();
+        removedEntries.remove(entry);
+        entryToActions.remove(entry);
+        deleteEntry(entry);
+        if (toolBar)
+            manager->deleteToolBar(toolBar);
+    }
+
+    const QSet<ToolBarEntry *> created = createdEntries;
+    for (ToolBarEntry *entry : created) {
+        const QString name = entry->name();
+        createdEntries.remove(entry);
+        const QList<QAction *> actions = entryToActions.value(entry);
+        QToolBar *toolBar = manager->createToolBar(name);
+        entry->setToolBar(toolBar);
+        manager->setToolBar(toolBar, actions);
+    }
+}
+
+void OutfitterPrivate::okClicked()
+{
+    Q_Q(Outfitter);
+    applyClicked();
+    q->accept();
+}
+
+void OutfitterPrivate::cancelClicked()
+{
+    Q_Q(Outfitter);
+    q->reject();
+}
+
+void OutfitterPrivate::defaultClicked()
+{
+    QtFullToolBarManager *manager = toolBarManager.data();
+    if (!manager)
+        return;
+
+    const QMap<QToolBar *, QList<QAction *>> defaults = manager->defaultToolBars();
+    for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
+        ToolBarEntry *entry = toolBarToEntry.value(it.key(), nullptr);
+        // A toolbar registered after the dialog was loaded has no place in the working copy.
+        if (!entry || !entryToListItem.contains(entry) || entry->toolBar() != it.key())
+            continue;
+
+        const auto widgetIt = entryToWidgetActions.find(entry);
+        if (widgetIt != entryToWidgetActions.end()) {
+            for (QAction *action : std::as_const(widgetIt.value()))
+                widgetActionToEntry.insert(action, nullptr);
+            entryToWidgetActions.erase(widgetIt);
+        }
+        entryToActions.remove(entry);
+
+        for (QAction *action : it.value()) {
+            if (!manager->isWidgetAction(action))
+                continue;
+            ToolBarEntry *holder = widgetActionToEntry.value(action, nullptr);
+            if (holder) {
+                const auto setIt = entryToWidgetActions.find(holder);
+                if (setIt != entryToWidgetActions.end()) {
+                    setIt.value().remove(action);
+                    if (setIt.value().isEmpty())
+                        entryToWidgetActions.erase(setIt);
+                }
+                const auto actionsIt = entryToActions.find(holder);
+                if (actionsIt != entryToActions.end())
+                    actionsIt.value().removeAll(action);
+            }
+            widgetActionToEntry.insert(action, entry);
+            entryToWidgetActions[entry].insert(action);
+        }
+        entryToActions.insert(entry, it.value());
+    }
+
+    currentToolBarChanged(entryToListItem.value(currentEntry, nullptr));
+
+    const QList<ToolBarEntry *> entries = entryToActions.keys();
+    for (ToolBarEntry *entry : entries)
+        removeEntry(entry);
+}
 
 Outfitter::Outfitter(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , d_ptr(new OutfitterPrivate)
 {
-    d_ptr->q_ptr = this;
+    // A static library does not register its resources by itself.
+    initOutfitterResources();
+
+    Q_D(Outfitter);
+    d->q_ptr = this;
+    d->ui.setupUi(this);
+    d->separatorText = tr("< S E P A R A T O R >");
+
+    d->ui.actionTree->setColumnCount(1);
+    d->ui.actionTree->setRootIsDecorated(false);
+    d->ui.actionTree->header()->hide();
+
+    d->ui.upButton->setIcon(QIcon(QStringLiteral(":/outfitter/images/up.png")));
+    d->ui.downButton->setIcon(QIcon(QStringLiteral(":/outfitter/images/down.png")));
+    d->ui.leftButton->setIcon(QIcon(QStringLiteral(":/outfitter/images/back.png")));
+    d->ui.rightButton->setIcon(QIcon(QStringLiteral(":/outfitter/images/forward.png")));
+    d->ui.newButton->setIcon(QIcon(QStringLiteral(":/outfitter/images/plus.png")));
+    d->ui.removeButton->setIcon(QIcon(QStringLiteral(":/outfitter/images/minus.png")));
+
+    connect(d->ui.newButton, SIGNAL(clicked()), this, SLOT(newClicked()));
+    connect(d->ui.removeButton, SIGNAL(clicked()), this, SLOT(removeClicked()));
+    connect(d->ui.renameButton, SIGNAL(clicked()), this, SLOT(renameClicked()));
+    connect(d->ui.defaultButton, SIGNAL(clicked()), this, SLOT(defaultClicked()));
+    connect(d->ui.okButton, SIGNAL(clicked()), this, SLOT(okClicked()));
+    connect(d->ui.applyButton, SIGNAL(clicked()), this, SLOT(applyClicked()));
+    connect(d->ui.cancelButton, SIGNAL(clicked()), this, SLOT(cancelClicked()));
+    connect(d->ui.upButton, SIGNAL(clicked()), this, SLOT(upClicked()));
+    connect(d->ui.downButton, SIGNAL(clicked()), this, SLOT(downClicked()));
+    connect(d->ui.leftButton, SIGNAL(clicked()), this, SLOT(leftClicked()));
+    connect(d->ui.rightButton, SIGNAL(clicked()), this, SLOT(rightClicked()));
+    connect(d->ui.actionTree, SIGNAL(currentItemChanged(QTreeWidgetItem *, QTreeWidgetItem *)),
+        this, SLOT(currentActionChanged(QTreeWidgetItem *)));
+    connect(d->ui.toolBarList, SIGNAL(currentItemChanged(QListWidgetItem *, QListWidgetItem *)),
+        this, SLOT(currentToolBarChanged(QListWidgetItem *)));
+    connect(d->ui.currentToolBarList,
+        SIGNAL(currentItemChanged(QListWidgetItem *, QListWidgetItem *)), this,
+        SLOT(currentToolBarActionChanged(QListWidgetItem *)));
+    connect(d->ui.actionTree, SIGNAL(itemDoubleClicked(QTreeWidgetItem *, int)), this,
+        SLOT(rightClicked()));
+    connect(d->ui.currentToolBarList, SIGNAL(itemDoubleClicked(QListWidgetItem *)), this,
+        SLOT(leftClicked()));
+    connect(d->ui.toolBarList, SIGNAL(itemChanged(QListWidgetItem *)), this,
+        SLOT(toolBarRenamed(QListWidgetItem *)));
+
+    // Without a manager there is nothing to edit, even before the first show.
+    d->updateButtons();
 }
 
-Outfitter::~Outfitter() = default;
+Outfitter::~Outfitter()
+{
+    Q_D(Outfitter);
+    d->clearAll();
+    // A manager that dies with the dialog's children must not reach the freed private object.
+    if (d->toolBarManager)
+        disconnect(d->toolBarManager.data(), nullptr, this, nullptr);
+}
 
 void Outfitter::setToolBarManager(QtToolBarManager *toolBarManager)
 {
-    Q_UNUSED(toolBarManager);
+    Q_D(Outfitter);
+    QtFullToolBarManager *manager
+        = toolBarManager ? QtToolBarManagerPrivate::get(toolBarManager)->manager : nullptr;
+    if (d->toolBarManager == manager)
+        return;
+
+    if (isVisible())
+        d->clearAll();
+    if (d->toolBarManager)
+        disconnect(d->toolBarManager.data(), nullptr, this, nullptr);
+    d->toolBarManager = manager;
+    if (manager) {
+        // The guarded pointer is already null when this runs; drop what was loaded from it.
+        connect(manager, &QObject::destroyed, this, [d]() {
+            if (d->toolBarManager)
+                return;
+            d->clearAll();
+            d->updateButtons();
+        });
+    }
+    if (isVisible())
+        d->fillAll();
 }
 
 void Outfitter::showEvent(QShowEvent *event)
 {
-    Q_UNUSED(event);
+    // Restoring a minimised window is spontaneous and keeps the working copy.
+    if (!event->spontaneous())
+        d_func()->fillAll();
 }
 
 void Outfitter::hideEvent(QHideEvent *event)
 {
-    Q_UNUSED(event);
+    if (!event->spontaneous())
+        d_func()->clearAll();
 }
 
 #include "moc_outfitter.cpp"

@@ -25,44 +25,53 @@ class OutfitterPrivate;
 
 // Keeps the toolbar configuration of one main window: its actions filed under categories, the
 // toolbars the application registered (default toolbars) and the ones the user made (custom
-// toolbars). Calling order: setMainWindow(), addAction()/addToolBar() with filled toolbars, then
-// restoreState(); removeAction()/removeToolBar() before the application deletes what it
-// registered. The manager never deletes the main window, the actions or the default toolbars.
+// toolbars). Calling order: setMainWindow(); addAction() and addToolBar() with filled toolbars;
+// restoreState(); hand the manager to an Outfitter dialog when the user asks; saveState() to keep
+// the result; removeAction()/removeToolBar() before deleting what was registered. The manager
+// never deletes the main window, the actions or the default toolbars; it owns custom toolbars.
 class OUTFITTER_EXPORT QtToolBarManager : public QObject
 {
     Q_OBJECT
 
 public:
-    // Creates an empty manager; it owns nothing of the application's.
+    // Creates an empty manager, owned by the parent as usual; it owns nothing of the
+    // application's.
     explicit QtToolBarManager(QObject *parent = nullptr);
-    // Leaves every toolbar as the manager last set it; custom toolbars stay in the main window.
+    // Leaves every toolbar as the manager last set it; custom toolbars stay in the main window,
+    // now owned by it alone.
     ~QtToolBarManager() override;
 
-    // Sets the main window that custom toolbars are created in; call it before restoreState().
+    // Sets the main window that custom toolbars are created in. Call it first: without it,
+    // neither restoreState() nor the dialog can create a custom toolbar.
     void setMainWindow(QMainWindow *mainWindow);
     // Returns the main window, or null when none is set or it has been destroyed.
     QMainWindow *mainWindow() const;
 
-    // Registers an action under a category. Null, separators and actions already registered are
-    // ignored (an action keeps its first category).
+    // Registers an action under a category, so that the dialog offers it; it stands on no
+    // toolbar yet. Null, separators and actions already registered are ignored (an action keeps
+    // its first category). Give it a unique objectName: saved states name actions by it.
     void addAction(QAction *action, const QString &category);
-    // Unregisters an action and takes it off every toolbar; unregistered actions are ignored.
+    // Unregisters an action and takes it off every toolbar; call it before deleting the action.
+    // Unregistered actions are ignored.
     void removeAction(QAction *action);
 
     // Registers a filled toolbar as a default toolbar: its current actions become its default
-    // list and are registered under the category. Null and managed toolbars are ignored.
+    // list ("Restore All") and are registered under the category. Null and managed toolbars are
+    // ignored. The application keeps owning the toolbar.
     void addToolBar(QToolBar *toolBar, const QString &category);
-    // Unregisters a default toolbar and its default actions, and gives it its default layout
-    // back. Other toolbars are ignored.
+    // Unregisters a default toolbar and its default actions, and gives it its default list back;
+    // call it before deleting the toolbar. Other toolbars are ignored.
     void removeToolBar(QToolBar *toolBar);
-    // Returns every managed toolbar, default and custom.
+    // Returns every managed toolbar, default and custom, in no meaningful order.
     QList<QToolBar *> toolBars() const;
 
     // Returns the toolbar configuration (each toolbar's action list, custom toolbars with their
-    // names and titles) as bytes tagged with the version.
+    // names and titles) as bytes tagged with the version. Positions and visibility are not in it:
+    // store QMainWindow::saveState() beside it.
     QByteArray saveState(int version = 0) const;
-    // Restores a configuration saved by saveState() with the same version, matching toolbars and
-    // actions by name. Returns false, changing nothing, for bytes it does not recognise.
+    // Restores bytes from saveState() once everything is registered, matching by name and
+    // dropping names it cannot find. Returns true when all was read, else false: nothing changed,
+    // unless only the custom section's marker was bad (the default toolbars are then set).
     bool restoreState(const QByteArray &state, int version = 0);
 
 private:
@@ -73,22 +82,29 @@ private:
 
 // The "Customize Toolbars" dialog. It edits a working copy of a QtToolBarManager's configuration
 // and writes it back on OK or Apply; Cancel drops it. The working copy is loaded each time the
-// dialog is shown and dropped when it is hidden.
+// dialog is shown and dropped when it is hidden. Give it a parent (or own it), hand it the manager
+// with setToolBarManager() and show it, modally or not; it does not notice changes the
+// application makes to the manager while it is shown.
 class OUTFITTER_EXPORT Outfitter : public QDialog
 {
     Q_OBJECT
 
 public:
-    // Creates the dialog without a manager; its texts are translated once, here.
+    // Creates the dialog without a manager. Its texts are translated once, here: install the
+    // application's translator before.
     explicit Outfitter(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    // Drops the working copy; edits not applied never reach the manager.
     ~Outfitter() override;
 
     // Chooses the manager to edit (null for none). The dialog does not own it; a destroyed
-    // manager counts as none. Giving the manager already held changes nothing.
+    // manager counts as none. While shown, another manager replaces the working copy unapplied;
+    // giving the manager already held changes nothing.
     void setToolBarManager(QtToolBarManager *toolBarManager);
 
 protected:
+    // Loads the working copy from the manager each time the program shows the dialog.
     void showEvent(QShowEvent *event) override;
+    // Drops the working copy when the program hides the dialog (also after OK and Cancel).
     void hideEvent(QHideEvent *event) override;
 
 private:
@@ -113,11 +129,14 @@ private:
     Q_PRIVATE_SLOT(d_func(), void currentToolBarActionChanged(QListWidgetItem *))
 };
 
-// Registers the dialog's icons. The dialog does this itself; an application linking the static
-// library may call it early, for instance before it looks up ":/outfitter/images/..." itself.
+// Registers the dialog's icons. The shared library registers them when it is loaded and the
+// dialog does so itself; an application linking the static library may call this early, for
+// instance before it loads ":/outfitter/images/..." on its own.
 inline void initOutfitterResources()
 {
+#ifdef OUTFITTER_STATIC_DEFINE
     Q_INIT_RESOURCE(outfitter);
+#endif
 }
 
 #endif // OUTFITTER_H

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -118,6 +119,61 @@ void QtFullToolBarManagerPrivate::mainWindowDestroyed(QMainWindow *window)
         mainWindow = nullptr;
 }
 
+void QtFullToolBarManagerPrivate::removeActions(const QList<QAction *> &actions)
+{
+    // One pass over each list that can hold them, however many actions go at once.
+    QSet<QAction *> gone;
+    for (QAction *action : actions) {
+        if (action && allActions.contains(action))
+            gone.insert(action);
+    }
+    if (gone.isEmpty())
+        return;
+    const auto keep = [&gone](QList<QAction *> &list) {
+        list.erase(std::remove_if(list.begin(), list.end(),
+                       [&gone](QAction *entry) { return entry && gone.contains(entry); }),
+            list.end());
+    };
+
+    QMap<QToolBar *, QList<QAction *>> fromWidgets;
+    QSet<QAction *> visited;
+    for (QAction *action : actions) {
+        if (!gone.contains(action) || visited.contains(action))
+            continue;
+        visited.insert(action);
+        const QList<QToolBar *> toolBars = actionToToolBars.value(action);
+        for (QToolBar *toolBar : toolBars)
+            fromWidgets[toolBar].append(action);
+    }
+    for (auto it = fromWidgets.cbegin(); it != fromWidgets.cend(); ++it) {
+        QToolBar *toolBar = it.key();
+        keep(toolBarContents[toolBar]);
+        keep(toolBarContentsWithSeparators[toolBar]);
+        for (QAction *action : it.value())
+            toolBar->removeAction(action);
+    }
+
+    for (auto it = defaultToolBars.begin(); it != defaultToolBars.end(); ++it)
+        keep(it.value());
+
+    QSet<QString> categories;
+    for (QAction *action : std::as_const(gone)) {
+        allActions.remove(action);
+        widgetActions.remove(action);
+        actionToToolBars.remove(action);
+        categories.insert(actionToCategory.take(action));
+        unwatch(action);
+    }
+    for (const QString &category : std::as_const(categories)) {
+        auto categoryList = categoryToActions.find(category);
+        if (categoryList == categoryToActions.end())
+            continue;
+        keep(categoryList.value());
+        if (categoryList->isEmpty())
+            categoryToActions.erase(categoryList);
+    }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Lookups
 
@@ -194,29 +250,7 @@ void QtFullToolBarManager::removeAction(QAction *action)
     Q_D(QtFullToolBarManager);
     if (!action || !d->allActions.contains(action))
         return;
-
-    const QList<QToolBar *> toolBars = d->actionToToolBars.value(action);
-    for (QToolBar *toolBar : toolBars) {
-        d->toolBarContents[toolBar].removeAll(action);
-        d->toolBarContentsWithSeparators[toolBar].removeAll(action);
-        toolBar->removeAction(action);
-    }
-
-    for (auto it = d->defaultToolBars.begin(); it != d->defaultToolBars.end(); ++it)
-        it->removeAll(action);
-
-    d->allActions.remove(action);
-    d->widgetActions.remove(action);
-    d->actionToToolBars.remove(action);
-
-    const QString category = d->actionToCategory.take(action);
-    auto categoryList = d->categoryToActions.find(category);
-    if (categoryList != d->categoryToActions.end()) {
-        categoryList->removeAll(action);
-        if (categoryList->isEmpty())
-            d->categoryToActions.erase(categoryList);
-    }
-    d->unwatch(action);
+    d->removeActions(QList<QAction *>() << action);
 }
 
 bool QtFullToolBarManager::isWidgetAction(QAction *action) const
@@ -282,16 +316,25 @@ void QtFullToolBarManagerPrivate::releaseWidgetActions(
         QList<QAction *> contents = toolBarContents.value(old);
         QList<QAction *> withSeparators = toolBarContentsWithSeparators.value(old);
         QList<QAction *> released;
-        QSet<QAction *> present(contents.cbegin(), contents.cend());
+        QSet<QAction *> present;
+        for (QAction *action : std::as_const(contents)) {
+            if (action)
+                present.insert(action);
+        }
 
         const QList<QAction *> widgetList = it.value();
         for (QAction *action : widgetList) {
             if (!present.contains(action) || widgetActionHolder(action) != old)
                 continue;
             present.remove(action);
-            contents.removeAll(action);
-            withSeparators.removeAll(action);
             released.append(action);
+        }
+        if (!released.isEmpty()) {
+            const QSet<QAction *> gone(released.cbegin(), released.cend());
+            const auto isGone = [&gone](QAction *entry) { return entry && gone.contains(entry); };
+            contents.erase(std::remove_if(contents.begin(), contents.end(), isGone), contents.end());
+            withSeparators.erase(std::remove_if(withSeparators.begin(), withSeparators.end(), isGone),
+                withSeparators.end());
         }
 
         toolBarContents.insert(old, contents);
@@ -418,13 +461,13 @@ void QtFullToolBarManager::removeDefaultToolBar(QToolBar *toolBar)
 
     const QList<QAction *> defaults = d->defaultToolBars.value(toolBar);
     setToolBar(toolBar, QList<QAction *>());
-    for (QAction *action : defaults)
-        removeAction(action);
-
+    // The toolbar's own records go first: they would be dropped anyway, and the batch below then
+    // has no reason to walk them.
     d->toolBarContents.remove(toolBar);
     d->toolBarContentsWithSeparators.remove(toolBar);
     d->defaultToolBars.remove(toolBar);
     d->unwatch(toolBar);
+    d->removeActions(defaults);
 
     for (QAction *action : defaults) {
         if (action)

@@ -38,6 +38,7 @@ public:
     QToolBar *widgetActionHolder(QAction *action) const;
     QToolBar *toolBarByName(const QString &name) const;
     void releaseWidgetActions(const QMap<QToolBar *, QList<QAction *>> &actions);
+    void removeActions(const QList<QAction *> &actions);
 
     // Saving and restoring, in toolbarstate.cpp.
     void saveState(QDataStream &stream) const;
