@@ -1,0 +1,184 @@
+#include "screenshots.h"
+
+#include "editorwindow.h"
+
+#include <outfitter.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTextCursor>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <cstdio>
+
+namespace {
+
+void settle()
+{
+    // Layouts, deferred shows of new toolbars and editor closing all travel as posted events.
+    for (int i = 0; i < 10; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+bool fail(const char *message)
+{
+    std::fprintf(stderr, "outfitter-demo: %s\n", message);
+    return false;
+}
+
+template<typename T> T *part(QWidget *dialog, const char *name)
+{
+    return dialog->findChild<T *>(QLatin1String(name));
+}
+
+void type(QWidget *widget, const QString &text)
+{
+    for (const QChar character : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(character));
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
+// The dialog lists actions by their text without mnemonic ampersands.
+bool placeAction(QWidget *dialog, const QString &text)
+{
+    auto *tree = part<QTreeWidget>(dialog, "actionTree");
+    auto *rightButton = part<QToolButton>(dialog, "rightButton");
+    if (!tree || !rightButton)
+        return fail("the dialog's form is incomplete");
+    QString plain = text;
+    plain.remove(QLatin1Char('&'));
+    const QList<QTreeWidgetItem *> items
+        = tree->findItems(plain, Qt::MatchExactly | Qt::MatchRecursive);
+    if (items.isEmpty())
+        return fail("an action is missing from the dialog's tree");
+    tree->setCurrentItem(items.first());
+    rightButton->click();
+    return true;
+}
+
+// Does what a user would: New, type a name, move actions across with "->", Apply.
+bool makeCustomToolBar(Outfitter *dialog, EditorWindow *window, const QString &name)
+{
+    auto *toolBarList = part<QListWidget>(dialog, "toolBarList");
+    auto *newButton = part<QToolButton>(dialog, "newButton");
+    auto *applyButton = part<QPushButton>(dialog, "applyButton");
+    if (!toolBarList || !newButton || !applyButton)
+        return fail("the dialog's form is incomplete");
+    newButton->click();
+    settle();
+    auto *nameEditor = toolBarList->findChild<QLineEdit *>();
+    if (!nameEditor)
+        return fail("New did not open the name editor");
+    nameEditor->clear();
+    type(nameEditor, name);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(nameEditor, &enter);
+    settle();
+
+    const char *const actions[] = { "viewZoomIn", "viewZoomOut", nullptr, "viewWordWrap",
+        "insertDate", "settingsConfigureToolBars" };
+    for (const char *objectName : actions) {
+        QString text = QCoreApplication::translate("Outfitter", "< S E P A R A T O R >");
+        if (objectName) {
+            auto *action = window->findChild<QAction *>(QLatin1String(objectName));
+            if (!action)
+                return fail("the demo lost one of its actions");
+            text = action->text();
+        }
+        if (!placeAction(dialog, text))
+            return false;
+    }
+    applyButton->click();
+    settle();
+    return true;
+}
+
+QToolBar *toolBarTitled(EditorWindow *window, const QString &title)
+{
+    const QList<QToolBar *> toolBars = window->toolBarManager()->toolBars();
+    for (QToolBar *toolBar : toolBars) {
+        if (toolBar->windowTitle() == title)
+            return toolBar;
+    }
+    return nullptr;
+}
+
+bool save(QWidget *widget, const QString &path)
+{
+    const QPixmap pixmap = widget->grab();
+    if (pixmap.isNull() || !pixmap.save(path, "PNG"))
+        return fail("cannot write a screenshot");
+    std::printf("wrote %s\n", qPrintable(QDir::toNativeSeparators(path)));
+    return true;
+}
+
+} // namespace
+
+int takeScreenshots(const QString &directory, QSettings *settings)
+{
+    QDir dir(directory);
+    if (!dir.mkpath(QStringLiteral("."))) {
+        fail("cannot create the screenshot folder");
+        return 1;
+    }
+
+    const QString name = QCoreApplication::translate("Screenshots", "My Tools");
+    int customActions = 0;
+    {
+        EditorWindow window(settings);
+        window.resize(900, 420);
+        window.show();
+        QTextCursor cursor = window.textEdit()->textCursor();
+        cursor.movePosition(QTextCursor::Start);
+        cursor.movePosition(QTextCursor::NextBlock, QTextCursor::MoveAnchor, 3);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        window.textEdit()->setTextCursor(cursor);
+        settle();
+
+        Outfitter dialog(&window);
+        dialog.setToolBarManager(window.toolBarManager());
+        dialog.show();
+        settle();
+        if (!makeCustomToolBar(&dialog, &window, name))
+            return 1;
+        QToolBar *custom = toolBarTitled(&window, name);
+        if (!custom) {
+            fail("Apply did not create the custom toolbar");
+            return 1;
+        }
+        customActions = static_cast<int>(custom->actions().size());
+
+        if (!save(&window, dir.filePath(QStringLiteral("demo.png")))
+            || !save(&dialog, dir.filePath(QStringLiteral("dialog.png"))))
+            return 1;
+        dialog.close();
+        // Quitting stores the toolbars, as it does for a user.
+        window.close();
+    }
+
+    // A new run of the editor brings the custom toolbar back from the stored bytes.
+    EditorWindow restored(settings);
+    QToolBar *custom = toolBarTitled(&restored, name);
+    if (!custom || custom->actions().size() != customActions) {
+        fail("the stored toolbar configuration did not come back");
+        return 1;
+    }
+    std::printf("restored %d toolbars from the stored configuration\n",
+        static_cast<int>(restored.toolBarManager()->toolBars().size()));
+    return 0;
+}

@@ -1,0 +1,13 @@
+#ifndef DEMO_SCREENSHOTS_H
+#define DEMO_SCREENSHOTS_H
+
+#include <QString>
+
+class QSettings;
+
+// Runs the demo without a user: makes a custom toolbar through the dialog, renders the main
+// window and the dialog to demo.png and dialog.png in the folder, quits (storing the toolbars in
+// settings) and checks that a second window restores them. Returns the process exit code.
+int takeScreenshots(const QString &directory, QSettings *settings);
+
+#endif // DEMO_SCREENSHOTS_H

@@ -1,0 +1,258 @@
+#include "outfitter_p.h"
+#include "toolbarmanager_p.h"
+
+#include <QAction>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTranslator>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+#include <utility>
+
+namespace {
+
+const char *const Context = "Outfitter";
+const char *const SeparatorText = "< S E P A R A T O R >";
+const char *const CustomToolBarText = "Custom Toolbar";
+
+// Every text the dialog shows, with where it shows. A few may rightly read as in English: French
+// keeps "Actions", most languages keep "OK", and the arrows are symbols.
+struct FormText
+{
+    QString shown;
+    const char *source;
+    bool differsFromEnglish;
+};
+
+QList<FormText> formTexts(Outfitter *dialog)
+{
+    const OutfitterForm &ui = OutfitterPrivate::get(dialog)->ui;
+    return {
+        { dialog->windowTitle(), "Customize Toolbars", true },
+        { ui.label->text(), "Actions", false },
+        { ui.label_2->text(), "Toolbars", true },
+        { ui.newButton->text(), "New", true },
+        { ui.removeButton->text(), "Remove", true },
+        { ui.renameButton->text(), "Rename", true },
+        { ui.defaultButton->text(), "Restore All", true },
+        { ui.okButton->text(), "OK", false },
+        { ui.applyButton->text(), "Apply", true },
+        { ui.cancelButton->text(), "Cancel", true },
+        { ui.upButton->text(), "Up", true },
+        { ui.leftButton->text(), "<-", false },
+        { ui.rightButton->text(), "->", false },
+        { ui.downButton->text(), "Down", true },
+        { ui.label_3->text(), "Current Toolbar Actions", true },
+    };
+}
+
+// The offscreen platform warns when a window is shown; nothing else may warn.
+void expectShowWarning()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+}
+
+QString catalogFolder()
+{
+#ifdef OUTFITTER_QM_DIR
+    return QStringLiteral(OUTFITTER_QM_DIR);
+#else
+    return QString();
+#endif
+}
+
+} // namespace
+
+class tst_Translations : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void everyLanguageHasACatalog_data();
+    void everyLanguageHasACatalog();
+    void catalogTranslatesEveryText_data();
+    void catalogTranslatesEveryText();
+    void dialogComesOutTranslated_data();
+    void dialogComesOutTranslated();
+    void separatorAndNewToolBarComeOutTranslated_data();
+    void separatorAndNewToolBarComeOutTranslated();
+    void translatorInstalledLaterChangesNothing();
+
+private:
+    void catalogs();
+    void install(const QString &fileName);
+
+    std::unique_ptr<QMainWindow> mainWindow;
+    QtToolBarManager *manager = nullptr;
+    std::unique_ptr<QTranslator> translator;
+};
+
+void tst_Translations::init()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+#endif
+    if (catalogFolder().isEmpty())
+        QSKIP("the catalogs are not built (OUTFITTER_BUILD_TRANSLATIONS is off)");
+    mainWindow.reset(new QMainWindow);
+    manager = new QtToolBarManager(mainWindow.get());
+    manager->setMainWindow(mainWindow.get());
+    auto *toolBar = new QToolBar(QStringLiteral("Main"), mainWindow.get());
+    toolBar->setObjectName(QStringLiteral("main"));
+    QAction *open = toolBar->addAction(QStringLiteral("Open"));
+    open->setObjectName(QStringLiteral("open"));
+    toolBar->addSeparator();
+    QAction *save = toolBar->addAction(QStringLiteral("Save"));
+    save->setObjectName(QStringLiteral("save"));
+    mainWindow->addToolBar(toolBar);
+    manager->addToolBar(toolBar, QStringLiteral("File"));
+}
+
+void tst_Translations::cleanup()
+{
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+    mainWindow.reset();
+    manager = nullptr;
+}
+
+void tst_Translations::install(const QString &fileName)
+{
+    translator.reset(new QTranslator);
+    QVERIFY2(translator->load(fileName, catalogFolder()), qPrintable(fileName));
+    QVERIFY(QCoreApplication::installTranslator(translator.get()));
+}
+
+// One row per catalog in the build tree, so that a language added later is checked too.
+void tst_Translations::catalogs()
+{
+    QTest::addColumn<QString>("fileName");
+    const QStringList files
+        = QDir(catalogFolder())
+              .entryList({ QStringLiteral("outfitter_*.qm") }, QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+void tst_Translations::everyLanguageHasACatalog_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("Spanish") << QStringLiteral("es");
+    QTest::newRow("French") << QStringLiteral("fr");
+    QTest::newRow("Italian") << QStringLiteral("it");
+    QTest::newRow("Japanese") << QStringLiteral("ja");
+    QTest::newRow("Simplified Chinese") << QStringLiteral("zh_CN");
+}
+
+void tst_Translations::everyLanguageHasACatalog()
+{
+    QFETCH(QString, language);
+    const QString fileName = QStringLiteral("outfitter_%1.qm").arg(language);
+    QVERIFY2(QFileInfo::exists(QDir(catalogFolder()).filePath(fileName)), qPrintable(fileName));
+    // Applications load by locale; the catalog must be found that way too.
+    QTranslator byLocale;
+    QVERIFY(byLocale.load(
+        QLocale(language), QStringLiteral("outfitter"), QStringLiteral("_"), catalogFolder()));
+}
+
+void tst_Translations::catalogTranslatesEveryText_data()
+{
+    catalogs();
+}
+
+void tst_Translations::catalogTranslatesEveryText()
+{
+    QFETCH(QString, fileName);
+    QTranslator catalog;
+    QVERIFY(catalog.load(fileName, catalogFolder()));
+    Outfitter dialog;
+    QList<QByteArray> sources;
+    const QList<FormText> texts = formTexts(&dialog);
+    for (const FormText &text : texts)
+        sources << text.source;
+    sources << SeparatorText << CustomToolBarText;
+    // The build leaves unfinished messages out, so an empty answer is a text left untranslated.
+    for (const QByteArray &source : std::as_const(sources))
+        QVERIFY2(!catalog.translate(Context, source.constData()).isEmpty(), source.constData());
+}
+
+void tst_Translations::dialogComesOutTranslated_data()
+{
+    catalogs();
+}
+
+void tst_Translations::dialogComesOutTranslated()
+{
+    QFETCH(QString, fileName);
+    install(fileName);
+    Outfitter dialog;
+    const QList<FormText> texts = formTexts(&dialog);
+    for (const FormText &text : texts) {
+        const QString translation = QCoreApplication::translate(Context, text.source);
+        QCOMPARE(text.shown, translation);
+        if (text.differsFromEnglish)
+            QVERIFY2(text.shown != QLatin1String(text.source), text.source);
+    }
+}
+
+void tst_Translations::separatorAndNewToolBarComeOutTranslated_data()
+{
+    catalogs();
+}
+
+void tst_Translations::separatorAndNewToolBarComeOutTranslated()
+{
+    QFETCH(QString, fileName);
+    install(fileName);
+    Outfitter dialog;
+    dialog.setToolBarManager(manager);
+    expectShowWarning();
+    dialog.show();
+    const OutfitterForm &ui = OutfitterPrivate::get(&dialog)->ui;
+
+    const QString separator = QCoreApplication::translate(Context, SeparatorText);
+    QVERIFY(separator != QLatin1String(SeparatorText));
+    QCOMPARE(ui.actionTree->topLevelItem(0)->text(0), separator);
+    // The default toolbar's separator, in the list of the current toolbar.
+    ui.toolBarList->setCurrentRow(0);
+    QCOMPARE(ui.currentToolBarList->count(), 3);
+    QCOMPARE(ui.currentToolBarList->item(1)->text(), separator);
+
+    ui.newButton->click();
+    const QString customName = QCoreApplication::translate(Context, CustomToolBarText);
+    QVERIFY(customName != QLatin1String(CustomToolBarText));
+    QVERIFY(ui.toolBarList->currentItem());
+    QCOMPARE(ui.toolBarList->currentItem()->text(), customName);
+}
+
+void tst_Translations::translatorInstalledLaterChangesNothing()
+{
+    Outfitter dialog;
+    install(QStringLiteral("outfitter_de.qm"));
+    QVERIFY(QCoreApplication::translate(Context, "Customize Toolbars")
+        != QLatin1String("Customize Toolbars"));
+    dialog.setToolBarManager(manager);
+    expectShowWarning();
+    dialog.show();
+    const OutfitterForm &ui = OutfitterPrivate::get(&dialog)->ui;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Customize Toolbars"));
+    QCOMPARE(ui.cancelButton->text(), QStringLiteral("Cancel"));
+    QCOMPARE(ui.actionTree->topLevelItem(0)->text(0), QLatin1String(SeparatorText));
+}
+
+QTEST_MAIN(tst_Translations)
+#include "tst_translations.moc"
