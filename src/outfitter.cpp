@@ -134,6 +134,10 @@ void OutfitterPrivate::clearAll()
     ui.leftButton->setEnabled(false);
     ui.rightButton->setEnabled(false);
 
+    for (auto it = actionToTreeItem.cbegin(); it != actionToTreeItem.cend(); ++it) {
+        if (it.key())
+            QObject::disconnect(it.key(), &QObject::destroyed, q_ptr, nullptr);
+    }
     actionToTreeItem.clear();
     treeItemToAction.clear();
     entryToListItem.clear();
@@ -182,6 +186,10 @@ void OutfitterPrivate::fillAll()
             item->setData(0, Qt::TextAlignmentRole, ActionItemAlignment);
             actionToTreeItem.insert(action, item);
             treeItemToAction.insert(item, action);
+            // The working copy must never reach an action the application destroys meanwhile.
+            QObject::connect(action, &QObject::destroyed, q_ptr, [this, action]() {
+                actionDestroyed(action);
+            });
             if (manager->isWidgetAction(action)) {
                 item->setData(0, Qt::ForegroundRole, QColor(Qt::blue));
                 widgetActionToEntry.insert(action, nullptr);
@@ -456,6 +464,37 @@ void OutfitterPrivate::currentActionChanged(QTreeWidgetItem *current)
 void OutfitterPrivate::currentToolBarActionChanged(QListWidgetItem *current)
 {
     Q_UNUSED(current);
+    updateButtons();
+}
+
+void OutfitterPrivate::actionDestroyed(QAction *action)
+{
+    // The pointer is a key only: the object is gone.
+    for (auto it = entryToActions.begin(); it != entryToActions.end(); ++it)
+        it.value().removeAll(action);
+
+    const auto holderIt = widgetActionToEntry.find(action);
+    if (holderIt != widgetActionToEntry.end()) {
+        const auto setIt = entryToWidgetActions.find(holderIt.value());
+        if (setIt != entryToWidgetActions.end()) {
+            setIt.value().remove(action);
+            if (setIt.value().isEmpty())
+                entryToWidgetActions.erase(setIt);
+        }
+        widgetActionToEntry.erase(holderIt);
+    }
+
+    if (QListWidgetItem *listItem = actionToCurrentListItem.take(action)) {
+        currentListItemToAction.remove(listItem);
+        delete listItem;
+    }
+
+    if (QTreeWidgetItem *treeItem = actionToTreeItem.take(action)) {
+        treeItemToAction.remove(treeItem);
+        if (currentActionItem == treeItem)
+            currentActionItem = nullptr;
+        delete treeItem;
+    }
     updateButtons();
 }
 

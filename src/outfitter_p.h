@@ -68,6 +68,7 @@ public:
     void clearAll();
     void fillAll();
     void updateButtons();
+    void actionDestroyed(QAction *action);
 
     void newClicked();
     void removeClicked();

@@ -1,39 +1,350 @@
+// Toolbar state persistence: the byte format written by saveState() and read back by
+// restoreState().
+//
+// Reads past the end of the data are refused: the reader first parses the whole state into records, checking the stream's
+// status after every field, and only then applies the records, in stream order, with the name lookups
+// and their warnings. A state that ends early, or whose counts promise more records or
+// entries than its bytes hold, returns false and changes nothing, and gives no warning. Every loop
+// stops at the first field that fails to read, so work and memory stay bounded by the size of the
+// input whatever its counts say.
+//
+// Complete states are applied record by record, including the one non-transactional case: a wrong
+// custom section marker behind a complete default section applies that section and returns false.
+// Bytes behind a complete state are ignored.
+
 #include "toolbarmanager_p.h"
 
+#include <QAction>
 #include <QDataStream>
+#include <QHash>
+#include <QIODevice>
+#include <QToolBar>
+
+#include <utility>
+
+namespace {
+
+// One toolbar record of a state as read: the toolbar name (default record) or object name
+// (custom record), the title (custom records only) and the entry names in stream order.
+struct ToolBarRecord
+{
+    QString name;
+    QString title;
+    QList<QString> entries;
+};
+
+bool streamOk(const QDataStream &stream)
+{
+    return stream.status() == QDataStream::Ok;
+}
+
+// Reads an entry count and the names behind it. False as soon as a field fails to read.
+bool readEntries(QDataStream &stream, QList<QString> *entries)
+{
+    qint32 count = 0;
+    stream >> count;
+    if (!streamOk(stream))
+        return false;
+    for (qint32 i = 0; i < count; ++i) {
+        QString name;
+        stream >> name;
+        if (!streamOk(stream))
+            return false;
+        entries->append(std::move(name));
+    }
+    return true;
+}
+
+// Reads a record count and the records behind it; custom records carry a title after the name.
+// False as soon as a field fails to read. A count of zero or below reads no record.
+bool readSection(QDataStream &stream, bool custom, QList<ToolBarRecord> *records)
+{
+    qint32 count = 0;
+    stream >> count;
+    if (!streamOk(stream))
+        return false;
+    for (qint32 i = 0; i < count; ++i) {
+        ToolBarRecord record;
+        stream >> record.name;
+        if (!streamOk(stream))
+            return false;
+        if (custom) {
+            stream >> record.title;
+            if (!streamOk(stream))
+                return false;
+        }
+        if (!readEntries(stream, &record.entries))
+            return false;
+        records->append(std::move(record));
+    }
+    return true;
+}
+
+void writeEntries(QDataStream &stream, const QList<QAction *> &actions)
+{
+    stream << qint32(actions.size());
+    for (QAction *action : actions) {
+        if (!action) {
+            stream << QString();
+            continue;
+        }
+        const QString objectName = action->objectName();
+        if (objectName.isEmpty()) {
+            const QString text = action->text();
+            qWarning("QtToolBarManager::saveState(): 'objectName' not set for QAction %p '%s', "
+                     "using 'text' instead",
+                static_cast<const void *>(action), text.toLocal8Bit().constData());
+            stream << text;
+        } else {
+            stream << objectName;
+        }
+    }
+}
+
+// The lookups of findAction and findDefaultToolBar with their warnings, indexed. A plain
+// lookup would scan allActions (or the keys of defaultToolBars) once per name; here each scan is
+// made once and its first match per name kept, so every name gives the action or toolbar that
+// scan would give (the first in the same iteration order) at the cost of one hash lookup. Each index is
+// built on its first use, the text index of the actions thus only when the first objectName lookup
+// fails. An index lives for one lookup or one restoreState call only: names may change between
+// calls.
+//
+// During the apply phase of restoreState nothing renames, registers or unregisters an action, and
+// default toolbars are looked up only while the default records are applied, before any custom
+// record renames a toolbar; so the indexes stay equal to fresh scans for as long as they are used.
+class NameLookup
+{
+public:
+    explicit NameLookup(const QtFullToolBarManagerPrivate *manager)
+        : d(manager)
+    {
+    }
+
+    QAction *findAction(const QString &name)
+    {
+        if (!actionsByNameBuilt) {
+            actionsByNameBuilt = true;
+            actionsByName.reserve(d->allActions.size());
+            for (QAction *action : d->allActions)
+                actionsByName.insert(action->objectName(), action);
+        }
+        if (QAction *action = actionsByName.value(name))
+            return action;
+        qWarning("QtToolBarManager::restoreState(): cannot find a QAction named '%s', trying to "
+                 "match using 'text' instead.",
+            name.toLocal8Bit().constData());
+        if (!actionsByTextBuilt) {
+            actionsByTextBuilt = true;
+            actionsByText.reserve(d->allActions.size());
+            for (QAction *action : d->allActions)
+                actionsByText.insert(action->text(), action);
+        }
+        if (QAction *action = actionsByText.value(name))
+            return action;
+        qWarning("QtToolBarManager::restoreState(): cannot find a QAction with matching 'text' "
+                 "(looking for '%s').",
+            name.toLocal8Bit().constData());
+        return nullptr;
+    }
+
+    QToolBar *findDefaultToolBar(const QString &name)
+    {
+        if (!toolBarsByNameBuilt) {
+            toolBarsByNameBuilt = true;
+            for (auto it = d->defaultToolBars.cbegin(); it != d->defaultToolBars.cend(); ++it)
+                toolBarsByName.insert(it.key()->objectName(), it.key());
+        }
+        if (QToolBar *toolBar = toolBarsByName.value(name))
+            return toolBar;
+        qWarning("QtToolBarManager::restoreState(): cannot find a QToolBar named '%s', trying to "
+                 "match using 'windowTitle' instead.",
+            name.toLocal8Bit().constData());
+        if (!toolBarsByTitleBuilt) {
+            toolBarsByTitleBuilt = true;
+            for (auto it = d->defaultToolBars.cbegin(); it != d->defaultToolBars.cend(); ++it)
+                toolBarsByTitle.insert(it.key()->windowTitle(), it.key());
+        }
+        if (QToolBar *toolBar = toolBarsByTitle.value(name))
+            return toolBar;
+        qWarning("QtToolBarManager::restoreState(): cannot find a QToolBar with matching "
+                 "'windowTitle' (looking for '%s').",
+            name.toLocal8Bit().constData());
+        return nullptr;
+    }
+
+    // The action list of a record: a separator for an empty name, the action found for any other
+    // name, nothing for a name that matches no action.
+    QList<QAction *> actionList(const QList<QString> &entries)
+    {
+        QList<QAction *> actions;
+        actions.reserve(entries.size()); // entries were read from the bytes, not announced by them
+        for (const QString &name : entries) {
+            if (name.isEmpty()) {
+                actions.append(nullptr);
+            } else if (QAction *action = findAction(name)) {
+                actions.append(action);
+            }
+        }
+        return actions;
+    }
+
+private:
+    // A hash keyed by name that keeps the first object inserted under each name.
+    template<typename T> class FirstByName
+    {
+    public:
+        void reserve(qsizetype size) { hash.reserve(static_cast<int>(size)); }
+        void insert(const QString &name, T *object)
+        {
+            if (!hash.contains(name))
+                hash.insert(name, object);
+        }
+        T *value(const QString &name) const { return hash.value(name, nullptr); }
+
+    private:
+        QHash<QString, T *> hash;
+    };
+
+    const QtFullToolBarManagerPrivate *d;
+    FirstByName<QAction> actionsByName;
+    FirstByName<QAction> actionsByText;
+    FirstByName<QToolBar> toolBarsByName;
+    FirstByName<QToolBar> toolBarsByTitle;
+    bool actionsByNameBuilt = false;
+    bool actionsByTextBuilt = false;
+    bool toolBarsByNameBuilt = false;
+    bool toolBarsByTitleBuilt = false;
+};
+
+// The default section, on records already read: each record's action warnings,
+// then its toolbar's, then setToolBar.
+void applyDefaultRecords(
+    QtFullToolBarManagerPrivate *d, NameLookup &lookup, const QList<ToolBarRecord> &records)
+{
+    for (const ToolBarRecord &record : records) {
+        const QList<QAction *> actions = lookup.actionList(record.entries);
+        if (QToolBar *toolBar = lookup.findDefaultToolBar(record.name))
+            d->q_ptr->setToolBar(toolBar, actions);
+    }
+}
+
+// The custom section, on records already read: rename or create, then delete the unnamed ones. Toolbars are found by their
+// live object names: a record may rename a toolbar that a later record names.
+void applyCustomRecords(
+    QtFullToolBarManagerPrivate *d, NameLookup &lookup, const QList<ToolBarRecord> &records)
+{
+    QList<QToolBar *> unnamed = d->customToolBars;
+    for (const ToolBarRecord &record : records) {
+        const QList<QAction *> actions = lookup.actionList(record.entries);
+        QToolBar *toolBar = d->toolBarByName(record.name);
+        if (toolBar) {
+            toolBar->setWindowTitle(record.title);
+            unnamed.removeAll(toolBar);
+        } else {
+            toolBar = d->q_ptr->createToolBar(record.title);
+        }
+        if (toolBar) {
+            toolBar->setObjectName(record.name);
+            d->q_ptr->setToolBar(toolBar, actions);
+        }
+    }
+    for (QToolBar *toolBar : std::as_const(unnamed))
+        d->q_ptr->deleteToolBar(toolBar);
+}
+
+} // namespace
 
 QByteArray QtFullToolBarManager::saveState(int version) const
 {
-    Q_UNUSED(version);
-    return QByteArray();
+    Q_D(const QtFullToolBarManager);
+    QByteArray state;
+    QDataStream stream(&state, QIODevice::WriteOnly);
+    stream << qint32(QtFullToolBarManagerPrivate::StateMarker);
+    stream << qint32(version);
+    d->saveState(stream);
+    return state;
 }
 
 bool QtFullToolBarManager::restoreState(const QByteArray &state, int version)
 {
-    Q_UNUSED(state);
-    Q_UNUSED(version);
-    return false;
+    Q_D(QtFullToolBarManager);
+    QByteArray bytes = state;
+    QDataStream stream(&bytes, QIODevice::ReadOnly);
+    qint32 marker = 0;
+    qint32 storedVersion = 0;
+    stream >> marker >> storedVersion;
+    if (!streamOk(stream) || marker != QtFullToolBarManagerPrivate::StateMarker
+        || storedVersion != version)
+        return false;
+    return d->restoreState(stream);
 }
 
 void QtFullToolBarManagerPrivate::saveState(QDataStream &stream) const
 {
-    Q_UNUSED(stream);
+    stream << quint8(DefaultSectionMarker);
+    stream << qint32(defaultToolBars.size());
+    for (auto it = defaultToolBars.cbegin(); it != defaultToolBars.cend(); ++it) {
+        QToolBar *toolBar = it.key();
+        const QString objectName = toolBar->objectName();
+        if (objectName.isEmpty()) {
+            const QString title = toolBar->windowTitle();
+            qWarning("QtToolBarManager::saveState(): 'objectName' not set for QToolBar %p '%s', "
+                     "using 'windowTitle' instead",
+                static_cast<const void *>(toolBar), title.toLocal8Bit().constData());
+            stream << title;
+        } else {
+            stream << objectName;
+        }
+        writeEntries(stream, toolBarContents.value(toolBar));
+    }
+
+    stream << quint8(CustomSectionMarker);
+    stream << qint32(toolBarContents.size() - defaultToolBars.size());
+    for (auto it = toolBarContents.cbegin(); it != toolBarContents.cend(); ++it) {
+        QToolBar *toolBar = it.key();
+        if (defaultToolBars.contains(toolBar))
+            continue;
+        stream << toolBar->objectName();
+        stream << toolBar->windowTitle();
+        writeEntries(stream, it.value());
+    }
 }
 
 bool QtFullToolBarManagerPrivate::restoreState(QDataStream &stream)
 {
-    Q_UNUSED(stream);
-    return false;
+    quint8 marker = 0;
+    stream >> marker;
+    if (!streamOk(stream) || marker != DefaultSectionMarker)
+        return false;
+    QList<ToolBarRecord> defaultRecords;
+    if (!readSection(stream, false, &defaultRecords))
+        return false;
+
+    stream >> marker;
+    if (!streamOk(stream))
+        return false; // the state ends behind the default section: nothing is applied
+    if (marker != CustomSectionMarker) {
+        // A complete default section before a wrong marker takes effect all the same.
+        NameLookup lookup(this);
+        applyDefaultRecords(this, lookup, defaultRecords);
+        return false;
+    }
+    QList<ToolBarRecord> customRecords;
+    if (!readSection(stream, true, &customRecords))
+        return false;
+
+    NameLookup lookup(this);
+    applyDefaultRecords(this, lookup, defaultRecords);
+    applyCustomRecords(this, lookup, customRecords);
+    return true;
 }
 
 QToolBar *QtFullToolBarManagerPrivate::findDefaultToolBar(const QString &name) const
 {
-    Q_UNUSED(name);
-    return nullptr;
+    return NameLookup(this).findDefaultToolBar(name);
 }
 
 QAction *QtFullToolBarManagerPrivate::findAction(const QString &name) const
 {
-    Q_UNUSED(name);
-    return nullptr;
+    return NameLookup(this).findAction(name);
 }
