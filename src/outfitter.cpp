@@ -187,9 +187,8 @@ void OutfitterPrivate::fillAll()
             actionToTreeItem.insert(action, item);
             treeItemToAction.insert(item, action);
             // The working copy must never reach an action the application destroys meanwhile.
-            QObject::connect(action, &QObject::destroyed, q_ptr, [this, action]() {
-                actionDestroyed(action);
-            });
+            QObject::connect(
+                action, &QObject::destroyed, q_ptr, [this, action]() { actionDestroyed(action); });
             if (manager->isWidgetAction(action)) {
                 item->setData(0, Qt::ForegroundRole, QColor(Qt::blue));
                 widgetActionToEntry.insert(action, nullptr);
@@ -685,14 +684,16 @@ void Outfitter::setToolBarManager(QtToolBarManager *toolBarManager)
 void Outfitter::showEvent(QShowEvent *event)
 {
     // Restoring a minimised window is spontaneous and keeps the working copy.
+    Q_D(Outfitter);
     if (!event->spontaneous())
-        d_func()->fillAll();
+        d->fillAll();
 }
 
 void Outfitter::hideEvent(QHideEvent *event)
 {
+    Q_D(Outfitter);
     if (!event->spontaneous())
-        d_func()->clearAll();
+        d->clearAll();
 }
 
 #include "moc_outfitter.cpp"

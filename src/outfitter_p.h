@@ -10,9 +10,9 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
-#include <QToolBar>
 #include <QSet>
 #include <QString>
+#include <QToolBar>
 
 class QAction;
 class QListWidgetItem;

@@ -13,7 +13,7 @@ namespace {
 bool isWidgetActionClass(QAction *action)
 {
     return std::strcmp(action->metaObject()->className(),
-                   QtFullToolBarManagerPrivate::WidgetActionClassName)
+               QtFullToolBarManagerPrivate::WidgetActionClassName)
         == 0;
 }
 
@@ -41,17 +41,14 @@ void QtFullToolBarManagerPrivate::watch(QObject *object)
     // The dying object is already stripped of its subclass when destroyed() arrives, so the
     // handlers get the pointer captured here and use it as a key only.
     if (auto *action = qobject_cast<QAction *>(object)) {
-        QObject::connect(action, &QObject::destroyed, q, [this, action]() {
-            actionDestroyed(action);
-        });
+        QObject::connect(
+            action, &QObject::destroyed, q, [this, action]() { actionDestroyed(action); });
     } else if (auto *window = qobject_cast<QMainWindow *>(object)) {
-        QObject::connect(window, &QObject::destroyed, q, [this, window]() {
-            mainWindowDestroyed(window);
-        });
+        QObject::connect(
+            window, &QObject::destroyed, q, [this, window]() { mainWindowDestroyed(window); });
     } else if (auto *toolBar = qobject_cast<QToolBar *>(object)) {
-        QObject::connect(toolBar, &QObject::destroyed, q, [this, toolBar]() {
-            toolBarDestroyed(toolBar);
-        });
+        QObject::connect(
+            toolBar, &QObject::destroyed, q, [this, toolBar]() { toolBarDestroyed(toolBar); });
     }
 }
 
@@ -147,8 +144,12 @@ void QtFullToolBarManagerPrivate::removeActions(const QList<QAction *> &actions)
     }
     for (auto it = fromWidgets.cbegin(); it != fromWidgets.cend(); ++it) {
         QToolBar *toolBar = it.key();
-        keep(toolBarContents[toolBar]);
-        keep(toolBarContentsWithSeparators[toolBar]);
+        auto contents = toolBarContents.find(toolBar);
+        if (contents != toolBarContents.end())
+            keep(contents.value());
+        auto withSeparators = toolBarContentsWithSeparators.find(toolBar);
+        if (withSeparators != toolBarContentsWithSeparators.end())
+            keep(withSeparators.value());
         for (QAction *action : it.value())
             toolBar->removeAction(action);
     }
@@ -172,6 +173,25 @@ void QtFullToolBarManagerPrivate::removeActions(const QList<QAction *> &actions)
         if (categoryList->isEmpty())
             categoryToActions.erase(categoryList);
     }
+}
+
+bool QtFullToolBarManagerPrivate::separatorShownElsewhere(
+    QAction *separator, QToolBar *toolBar) const
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QList<QObject *> holders = separator->associatedObjects();
+#else
+    const QList<QWidget *> holders = separator->associatedWidgets();
+#endif
+    for (QObject *holder : holders) {
+        auto *other = qobject_cast<QToolBar *>(holder);
+        if (!other || other == toolBar)
+            continue;
+        const auto list = toolBarContentsWithSeparators.constFind(other);
+        if (list != toolBarContentsWithSeparators.cend() && list->contains(separator))
+            return true;
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -332,8 +352,10 @@ void QtFullToolBarManagerPrivate::releaseWidgetActions(
         if (!released.isEmpty()) {
             const QSet<QAction *> gone(released.cbegin(), released.cend());
             const auto isGone = [&gone](QAction *entry) { return entry && gone.contains(entry); };
-            contents.erase(std::remove_if(contents.begin(), contents.end(), isGone), contents.end());
-            withSeparators.erase(std::remove_if(withSeparators.begin(), withSeparators.end(), isGone),
+            contents.erase(
+                std::remove_if(contents.begin(), contents.end(), isGone), contents.end());
+            withSeparators.erase(
+                std::remove_if(withSeparators.begin(), withSeparators.end(), isGone),
                 withSeparators.end());
         }
 
@@ -384,8 +406,12 @@ void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> 
         if (holder != d->widgetActions.end() && holder.value() == toolBar)
             holder.value() = nullptr;
         toolBar->removeAction(action);
-        if (action->isSeparator()) {
-            delete action;
+        // Only the separators that stand in for null entries are the manager's to delete: never a
+        // registered action, and not one that another managed toolbar still shows (its own
+        // rebuild deletes it).
+        if (action->isSeparator() && !d->allActions.contains(action)) {
+            if (!d->separatorShownElsewhere(action, toolBar))
+                delete action;
         } else {
             auto holders = d->actionToToolBars.find(action);
             if (holders != d->actionToToolBars.end())
@@ -426,8 +452,11 @@ QToolBar *QtFullToolBarManager::createToolBar(const QString &toolBarName)
     auto *toolBar = new QToolBar(toolBarName, d->mainWindow);
     int index = 1;
     const QString prefix = QStringLiteral("_Custom_Toolbar_");
+    QSet<QString> taken;
+    for (auto it = d->toolBarContents.cbegin(); it != d->toolBarContents.cend(); ++it)
+        taken.insert(it.key()->objectName());
     QString name = QStringLiteral("%1%2").arg(prefix).arg(index);
-    while (d->toolBarByName(name)) {
+    while (taken.contains(name)) {
         ++index;
         name = QStringLiteral("%1%2").arg(prefix).arg(index);
     }
@@ -480,16 +509,17 @@ void QtFullToolBarManager::removeDefaultToolBar(QToolBar *toolBar)
 void QtFullToolBarManager::resetToolBar(QToolBar *toolBar)
 {
     Q_D(QtFullToolBarManager);
-    auto defaults = d->defaultToolBars.constFind(toolBar);
-    if (!toolBar || defaults == d->defaultToolBars.cend())
+    if (!toolBar || !d->defaultToolBars.contains(toolBar))
         return;
-    setToolBar(toolBar, defaults.value());
+    const QList<QAction *> defaults = d->defaultToolBars.value(toolBar);
+    setToolBar(toolBar, defaults);
 }
 
 void QtFullToolBarManager::resetAllToolBars()
 {
     Q_D(QtFullToolBarManager);
-    setToolBars(d->defaultToolBars);
+    const QMap<QToolBar *, QList<QAction *>> defaults = d->defaultToolBars;
+    setToolBars(defaults);
     const QList<QToolBar *> custom = d->customToolBars;
     for (QToolBar *toolBar : custom)
         deleteToolBar(toolBar);

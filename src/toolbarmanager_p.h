@@ -39,6 +39,7 @@ public:
     QToolBar *toolBarByName(const QString &name) const;
     void releaseWidgetActions(const QMap<QToolBar *, QList<QAction *>> &actions);
     void removeActions(const QList<QAction *> &actions);
+    bool separatorShownElsewhere(QAction *separator, QToolBar *toolBar) const;
 
     // Saving and restoring, in toolbarstate.cpp.
     void saveState(QDataStream &stream) const;
@@ -118,8 +119,8 @@ inline QtFullToolBarManagerPrivate *QtFullToolBarManagerPrivate::get(QtFullToolB
     return manager ? manager->d_func() : nullptr;
 }
 
-inline const QtFullToolBarManagerPrivate *
-QtFullToolBarManagerPrivate::get(const QtFullToolBarManager *manager)
+inline const QtFullToolBarManagerPrivate *QtFullToolBarManagerPrivate::get(
+    const QtFullToolBarManager *manager)
 {
     return manager ? manager->d_func() : nullptr;
 }

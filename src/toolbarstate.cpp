@@ -1,12 +1,12 @@
 // Toolbar state persistence: the byte format written by saveState() and read back by
 // restoreState().
 //
-// Reads past the end of the data are refused: the reader first parses the whole state into records, checking the stream's
-// status after every field, and only then applies the records, in stream order, with the name lookups
-// and their warnings. A state that ends early, or whose counts promise more records or
-// entries than its bytes hold, returns false and changes nothing, and gives no warning. Every loop
-// stops at the first field that fails to read, so work and memory stay bounded by the size of the
-// input whatever its counts say.
+// Reads past the end of the data are refused: the reader first parses the whole state into records,
+// checking the stream's status after every field, and only then applies the records, in stream
+// order, with the name lookups and their warnings. A state that ends early, or whose counts promise
+// more records or entries than its bytes hold, returns false and changes nothing, and gives no
+// warning. Every loop stops at the first field that fails to read, so work and memory stay bounded
+// by the size of the input whatever its counts say.
 //
 // Complete states are applied record by record, including the one non-transactional case: a wrong
 // custom section marker behind a complete default section applies that section and returns false.
@@ -18,6 +18,7 @@
 #include <QDataStream>
 #include <QHash>
 #include <QIODevice>
+#include <QSet>
 #include <QToolBar>
 
 #include <utility>
@@ -104,10 +105,10 @@ void writeEntries(QDataStream &stream, const QList<QAction *> &actions)
 // The lookups of findAction and findDefaultToolBar with their warnings, indexed. A plain
 // lookup would scan allActions (or the keys of defaultToolBars) once per name; here each scan is
 // made once and its first match per name kept, so every name gives the action or toolbar that
-// scan would give (the first in the same iteration order) at the cost of one hash lookup. Each index is
-// built on its first use, the text index of the actions thus only when the first objectName lookup
-// fails. An index lives for one lookup or one restoreState call only: names may change between
-// calls.
+// scan would give (the first in the same iteration order) at the cost of one hash lookup. Each
+// index is built on its first use, the text index of the actions thus only when the first
+// objectName lookup fails. An index lives for one lookup or one restoreState call only: names may
+// change between calls.
 //
 // During the apply phase of restoreState nothing renames, registers or unregisters an action, and
 // default toolbars are looked up only while the default records are applied, before any custom
@@ -172,6 +173,16 @@ public:
         return nullptr;
     }
 
+    // A new title renames the toolbar's toggle action too, which the application may have
+    // registered: the text index must not answer with the old text.
+    void titleChanged(QToolBar *toolBar)
+    {
+        if (actionsByTextBuilt && d->allActions.contains(toolBar->toggleViewAction())) {
+            actionsByTextBuilt = false;
+            actionsByText = FirstByName<QAction>();
+        }
+    }
+
     // The action list of a record: a separator for an empty name, the action found for any other
     // name, nothing for a name that matches no action.
     QList<QAction *> actionList(const QList<QString> &entries)
@@ -228,18 +239,21 @@ void applyDefaultRecords(
     }
 }
 
-// The custom section, on records already read: rename or create, then delete the unnamed ones. Toolbars are found by their
-// live object names: a record may rename a toolbar that a later record names.
+// The custom section, on records already read: rename or create, then delete the unnamed ones.
+// Toolbars are found by their live object names: a record may rename a toolbar that a later
+// record names.
 void applyCustomRecords(
     QtFullToolBarManagerPrivate *d, NameLookup &lookup, const QList<ToolBarRecord> &records)
 {
-    QList<QToolBar *> unnamed = d->customToolBars;
+    const QList<QToolBar *> existing = d->customToolBars;
+    QSet<QToolBar *> named;
     for (const ToolBarRecord &record : records) {
         const QList<QAction *> actions = lookup.actionList(record.entries);
         QToolBar *toolBar = d->toolBarByName(record.name);
         if (toolBar) {
             toolBar->setWindowTitle(record.title);
-            unnamed.removeAll(toolBar);
+            lookup.titleChanged(toolBar);
+            named.insert(toolBar);
         } else {
             toolBar = d->q_ptr->createToolBar(record.title);
         }
@@ -248,8 +262,10 @@ void applyCustomRecords(
             d->q_ptr->setToolBar(toolBar, actions);
         }
     }
-    for (QToolBar *toolBar : std::as_const(unnamed))
-        d->q_ptr->deleteToolBar(toolBar);
+    for (QToolBar *toolBar : existing) {
+        if (!named.contains(toolBar))
+            d->q_ptr->deleteToolBar(toolBar);
+    }
 }
 
 } // namespace

@@ -334,6 +334,8 @@ private Q_SLOTS:
     void removeDefaultToolBarIgnored();
     void resetToolBar();
     void resetAllToolBars();
+    void registeredActionTurnedSeparatorIsKept();
+    void separatorSharedByTwoToolBars();
 
     void actionDestroyed_data();
     void actionDestroyed();
@@ -1448,6 +1450,49 @@ void tst_QtToolBarManager::resetAllToolBars()
 
 // ---------------------------------------------------------------------------------------------
 // Objects destroyed behind the manager's back
+
+void tst_QtToolBarManager::registeredActionTurnedSeparatorIsKept()
+{
+    // The application's own actions are never the manager's to delete, even when the application
+    // turns one into a separator after registering it.
+    World &w = *world;
+    w.registerToolBars();
+    QPointer<QAction> b = w.b;
+    b->setSeparator(true);
+    w.manager->setToolBar(w.toolBar1, { w.a });
+    QVERIFY(!b.isNull());
+    QVERIFY(!w.toolBar1->actions().contains(b.data()));
+    QVERIFY(w.d()->allActions.contains(b.data()));
+    QVERIFY(!w.d()->actionToToolBars.value(b.data()).contains(w.toolBar1));
+    w.manager->setToolBar(w.toolBar1, { w.a, b.data() });
+    QVERIFY(w.toolBar1->actions().contains(b.data()));
+    b->setSeparator(false);
+}
+
+void tst_QtToolBarManager::separatorSharedByTwoToolBars()
+{
+    // One separator action of the application on two toolbars: rebuilding the first must not
+    // free what the second still shows; the second's rebuild deletes it.
+    World &w = *world;
+    auto *shared = new QAction(w.mainWindow);
+    shared->setSeparator(true);
+    w.toolBar3->addAction(shared);
+    w.toolBar2->addAction(shared);
+    w.manager->setMainWindow(w.mainWindow);
+    w.manager->addDefaultToolBar(w.toolBar2, QStringLiteral("Other"));
+    w.manager->addDefaultToolBar(w.toolBar3, QStringLiteral("Other"));
+    QPointer<QAction> separator = shared;
+
+    w.manager->setToolBar(w.toolBar2, { w.c });
+    VERIFY_INVARIANTS(w);
+    QVERIFY(!separator.isNull());
+    QVERIFY(w.toolBar3->actions().contains(separator.data()));
+
+    w.manager->setToolBar(w.toolBar3, { nullptr, w.c });
+    VERIFY_INVARIANTS(w);
+    QVERIFY(separator.isNull());
+    QCOMPARE(w.manager->toolBarsActions().value(w.toolBar3), QList<QAction *>({ nullptr, w.c }));
+}
 
 void tst_QtToolBarManager::actionDestroyed_data()
 {

@@ -516,6 +516,7 @@ private Q_SLOTS:
     void unnamedCustomToolBar();
     void actionWithoutNameAndText();
     void customRecordWithoutMainWindow();
+    void textFallbackSeesNewTitles();
 
     void truncatedStates_data();
     void truncatedStates();
@@ -1228,6 +1229,34 @@ void tst_ToolBarState::customRecordWithoutMainWindow()
 }
 
 // Every prefix of a valid state is refused and changes nothing, warns about nothing.
+// A custom record's title renames its toolbar's toggle action as well; an application that
+// registered that action finds it by the new text in the records that follow.
+void tst_ToolBarState::textFallbackSeesNewTitles()
+{
+    Fixture f;
+    QAction *a = f.newAction(QStringLiteral("a"), QStringLiteral("Alpha"));
+    QToolBar *one = f.newDefaultToolBar(QStringLiteral("one"), QStringLiteral("One"), { a });
+    QToolBar *custom = f.newCustomToolBar(QStringLiteral("Old"), {});
+    QAction *toggle = custom->toggleViewAction();
+    f.manager.addAction(toggle, QStringLiteral("View"));
+
+    const QByteArray bytes = state({ rec(QStringLiteral("one"), QStringLiteral("a Old")) },
+        { crec(custom->objectName(), QStringLiteral("New"), QString()),
+            crec(QStringLiteral("other"), QStringLiteral("Other"), QStringLiteral("New")) });
+    MessageCatcher catcher;
+    QVERIFY(f.manager.restoreState(bytes, 0));
+    QCOMPARE(catcher.take(),
+        QStringList({ QStringLiteral("QtToolBarManager::restoreState(): cannot find a QAction "
+                                     "named 'Old', trying to match using 'text' instead."),
+            QStringLiteral("QtToolBarManager::restoreState(): cannot find a QAction named 'New', "
+                           "trying to match using 'text' instead.") }));
+    QCOMPARE(custom->windowTitle(), QStringLiteral("New"));
+    QCOMPARE(f.full->toolBarsActions().value(one), QList<QAction *>({ a, toggle }));
+    QToolBar *other = f.d->toolBarByName(QStringLiteral("other"));
+    QVERIFY(other);
+    QCOMPARE(f.full->toolBarsActions().value(other), QList<QAction *>({ toggle }));
+}
+
 void tst_ToolBarState::truncatedStates_data()
 {
     QTest::addColumn<QByteArray>("bytes");
