@@ -75,6 +75,28 @@ bool OutfitterPrivate::isDefaultEntry(ToolBarEntry *entry) const
     return toolBarManager->isDefaultToolBar(entry->toolBar());
 }
 
+// Takes a widget action out of the set of the entry holding it.
+void OutfitterPrivate::dropWidgetAction(ToolBarEntry *entry, QAction *action)
+{
+    const auto set = entryToWidgetActions.find(entry);
+    if (set == entryToWidgetActions.end())
+        return;
+    set.value().remove(action);
+    if (set.value().isEmpty())
+        entryToWidgetActions.erase(set);
+}
+
+// Frees every widget action the entry holds, for any other toolbar to take.
+void OutfitterPrivate::freeWidgetActions(ToolBarEntry *entry)
+{
+    const auto set = entryToWidgetActions.find(entry);
+    if (set == entryToWidgetActions.end())
+        return;
+    for (QAction *action : std::as_const(set.value()))
+        widgetActionToEntry.insert(action, nullptr);
+    entryToWidgetActions.erase(set);
+}
+
 void OutfitterPrivate::removeEntry(ToolBarEntry *entry)
 {
     if (!entry || isDefaultEntry(entry))
@@ -86,12 +108,7 @@ void OutfitterPrivate::removeEntry(ToolBarEntry *entry)
     const bool wasCurrent = ui.toolBarList->currentItem() == item;
     int row = ui.toolBarList->row(item);
 
-    const auto widgetIt = entryToWidgetActions.find(entry);
-    if (widgetIt != entryToWidgetActions.end()) {
-        for (QAction *action : std::as_const(widgetIt.value()))
-            widgetActionToEntry.insert(action, nullptr);
-        entryToWidgetActions.erase(widgetIt);
-    }
+    freeWidgetActions(entry);
 
     entryToActions.remove(entry);
     createdEntries.remove(entry);
@@ -378,12 +395,7 @@ void OutfitterPrivate::leftClicked()
     const auto holderIt = widgetActionToEntry.find(action);
     if (holderIt != widgetActionToEntry.end()) {
         if (holderIt.value() == currentEntry) {
-            const auto setIt = entryToWidgetActions.find(currentEntry);
-            if (setIt != entryToWidgetActions.end()) {
-                setIt.value().remove(action);
-                if (setIt.value().isEmpty())
-                    entryToWidgetActions.erase(setIt);
-            }
+            dropWidgetAction(currentEntry, action);
         }
         // No toolbar holds it now, so Right may put it on any.
         holderIt.value() = nullptr;
@@ -433,12 +445,7 @@ void OutfitterPrivate::rightClicked()
                 const auto actionsIt = entryToActions.find(holder);
                 if (actionsIt != entryToActions.end())
                     actionsIt.value().removeAll(action);
-                const auto setIt = entryToWidgetActions.find(holder);
-                if (setIt != entryToWidgetActions.end()) {
-                    setIt.value().remove(action);
-                    if (setIt.value().isEmpty())
-                        entryToWidgetActions.erase(setIt);
-                }
+                dropWidgetAction(holder, action);
             }
             holderIt.value() = currentEntry;
             entryToWidgetActions[currentEntry].insert(action);
@@ -474,12 +481,7 @@ void OutfitterPrivate::actionDestroyed(QAction *action)
 
     const auto holderIt = widgetActionToEntry.find(action);
     if (holderIt != widgetActionToEntry.end()) {
-        const auto setIt = entryToWidgetActions.find(holderIt.value());
-        if (setIt != entryToWidgetActions.end()) {
-            setIt.value().remove(action);
-            if (setIt.value().isEmpty())
-                entryToWidgetActions.erase(setIt);
-        }
+        dropWidgetAction(holderIt.value(), action);
         widgetActionToEntry.erase(holderIt);
     }
 
@@ -558,12 +560,7 @@ void OutfitterPrivate::defaultClicked()
         if (!entry || !entryToListItem.contains(entry) || entry->toolBar() != it.key())
             continue;
 
-        const auto widgetIt = entryToWidgetActions.find(entry);
-        if (widgetIt != entryToWidgetActions.end()) {
-            for (QAction *action : std::as_const(widgetIt.value()))
-                widgetActionToEntry.insert(action, nullptr);
-            entryToWidgetActions.erase(widgetIt);
-        }
+        freeWidgetActions(entry);
         entryToActions.remove(entry);
 
         for (QAction *action : it.value()) {
@@ -571,12 +568,7 @@ void OutfitterPrivate::defaultClicked()
                 continue;
             ToolBarEntry *holder = widgetActionToEntry.value(action, nullptr);
             if (holder) {
-                const auto setIt = entryToWidgetActions.find(holder);
-                if (setIt != entryToWidgetActions.end()) {
-                    setIt.value().remove(action);
-                    if (setIt.value().isEmpty())
-                        entryToWidgetActions.erase(setIt);
-                }
+                dropWidgetAction(holder, action);
                 const auto actionsIt = entryToActions.find(holder);
                 if (actionsIt != entryToActions.end())
                     actionsIt.value().removeAll(action);

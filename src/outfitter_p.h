@@ -69,6 +69,8 @@ public:
     void fillAll();
     void updateButtons();
     void actionDestroyed(QAction *action);
+    void dropWidgetAction(ToolBarEntry *entry, QAction *action);
+    void freeWidgetActions(ToolBarEntry *entry);
 
     void newClicked();
     void removeClicked();
