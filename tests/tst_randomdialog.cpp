@@ -3,6 +3,7 @@
 // every Apply, OK and Cancel. A failing seed is shrunk to the shortest sequence that still fails.
 
 #include "outfitter_p.h"
+#include "randomsteps.h"
 #include "toolbarmanager_p.h"
 
 #include <QAbstractButton>
@@ -722,32 +723,15 @@ Outcome runSteps(const QList<Step> &steps)
     return outcome;
 }
 
-// Removes steps, in halving chunks, for as long as the sequence still fails.
-QList<Step> shrink(QList<Step> steps, int budget)
+QList<Step> shrink(const QList<Step> &steps, int budget)
 {
-    for (int chunk = qMax(1, static_cast<int>(steps.size()) / 2); chunk >= 1 && budget > 0;
-         chunk /= 2) {
-        int i = 0;
-        while (i < steps.size() && budget > 0) {
-            QList<Step> candidate = steps;
-            candidate.erase(candidate.begin() + i,
-                candidate.begin() + qMin(i + chunk, static_cast<int>(candidate.size())));
-            --budget;
-            const Outcome outcome = runSteps(candidate);
-            if (outcome.failedStep >= 0)
-                steps = candidate.mid(0, outcome.failedStep + 1);
-            else
-                i += chunk;
-        }
-    }
-    return steps;
+    return shrinkSteps(
+        steps, budget, [](const QList<Step> &candidate) { return runSteps(candidate).failedStep; });
 }
 
 int scaled(int steps)
 {
-    bool ok = false;
-    const double scale = qEnvironmentVariable("OUTFITTER_RANDOM_SCALE").toDouble(&ok);
-    return ok && scale > 0 ? qMax(1, static_cast<int>(steps * scale)) : steps;
+    return scaledSteps(steps);
 }
 
 } // namespace
