@@ -9,6 +9,7 @@
 #include <QIcon>
 #include <QListWidget>
 #include <QListWidgetItem>
+#include <QSet>
 #include <QShowEvent>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -17,6 +18,43 @@
 #include <utility>
 
 namespace {
+
+// Tells the shown dialogs of one manager which of their actions the application destroys. It
+// lives as long as the manager, so that each action is connected once, not at every showing.
+class ActionWatch : public QObject
+{
+public:
+    explicit ActionWatch(QtFullToolBarManager *manager)
+        : QObject(manager)
+    {
+    }
+
+    static ActionWatch *find(QtFullToolBarManager *manager)
+    {
+        const QObjectList children = manager->children();
+        for (QObject *child : children) {
+            if (auto *watch = dynamic_cast<ActionWatch *>(child))
+                return watch;
+        }
+        return nullptr;
+    }
+
+    void watch(QAction *action)
+    {
+        if (watched.contains(action))
+            return;
+        watched.insert(action);
+        connect(action, &QObject::destroyed, this, [this, action]() {
+            watched.remove(action);
+            const QList<OutfitterPrivate *> listeners = dialogs;
+            for (OutfitterPrivate *dialog : listeners)
+                dialog->actionDestroyed(action);
+        });
+    }
+
+    QSet<QAction *> watched;
+    QList<OutfitterPrivate *> dialogs;
+};
 
 QString withoutAmpersands(QString text)
 {
@@ -151,9 +189,9 @@ void OutfitterPrivate::clearAll()
     ui.leftButton->setEnabled(false);
     ui.rightButton->setEnabled(false);
 
-    for (auto it = actionToTreeItem.cbegin(); it != actionToTreeItem.cend(); ++it) {
-        if (it.key())
-            QObject::disconnect(it.key(), &QObject::destroyed, q_ptr, nullptr);
+    if (toolBarManager) {
+        if (ActionWatch *watch = ActionWatch::find(toolBarManager.data()))
+            watch->dialogs.removeAll(this);
     }
     actionToTreeItem.clear();
     treeItemToAction.clear();
@@ -188,9 +226,16 @@ void OutfitterPrivate::fillAll()
     actionToTreeItem.insert(nullptr, separatorItem);
     treeItemToAction.insert(separatorItem, nullptr);
 
+    ActionWatch *watch = ActionWatch::find(manager);
+    if (!watch)
+        watch = new ActionWatch(manager);
+    if (!watch->dialogs.contains(this))
+        watch->dialogs.append(this);
+
     const QStringList categories = manager->categories();
     for (const QString &category : categories) {
-        auto *categoryItem = new QTreeWidgetItem(ui.actionTree);
+        // It joins the tree once it holds its actions, so that the view hears of them in one go.
+        auto *categoryItem = new QTreeWidgetItem;
         categoryItem->setText(0, withoutAmpersands(category));
         const QList<QAction *> actions = manager->categoryActions(category);
         QList<QTreeWidgetItem *> actionItems;
@@ -204,8 +249,7 @@ void OutfitterPrivate::fillAll()
             actionToTreeItem.insert(action, item);
             treeItemToAction.insert(item, action);
             // The working copy must never reach an action the application destroys meanwhile.
-            QObject::connect(
-                action, &QObject::destroyed, q_ptr, [this, action]() { actionDestroyed(action); });
+            watch->watch(action);
             if (manager->isWidgetAction(action)) {
                 item->setData(0, Qt::ForegroundRole, QColor(Qt::blue));
                 widgetActionToEntry.insert(action, nullptr);
@@ -214,6 +258,7 @@ void OutfitterPrivate::fillAll()
             actionItems.append(item);
         }
         categoryItem->addChildren(actionItems);
+        ui.actionTree->addTopLevelItem(categoryItem);
         categoryItem->setExpanded(true);
     }
 

@@ -127,6 +127,12 @@ void QtFullToolBarManagerPrivate::removeActions(const QList<QAction *> &actions)
     if (gone.isEmpty())
         return;
     const auto keep = [&gone](QList<QAction *> &list) {
+        // One action at a time is the common case: comparing pointers beats a lookup per entry,
+        // and a list without the action is left as it is, not detached.
+        if (gone.size() == 1) {
+            list.removeAll(*gone.cbegin());
+            return;
+        }
         list.erase(std::remove_if(list.begin(), list.end(),
                        [&gone](QAction *entry) { return entry && gone.contains(entry); }),
             list.end());

@@ -21,6 +21,8 @@
 #include <QSet>
 #include <QToolBar>
 
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -126,8 +128,35 @@ public:
         if (!actionsByNameBuilt) {
             actionsByNameBuilt = true;
             actionsByName.reserve(d->allActions.size());
-            for (QAction *action : d->allActions)
-                actionsByName.insert(action->objectName(), action);
+            // Memory order spares the caches. While every name is unique the order makes no
+            // difference; a name that several actions share brings back the set's own order.
+            QList<QAction *> inMemoryOrder(d->allActions.cbegin(), d->allActions.cend());
+            std::sort(inMemoryOrder.begin(), inMemoryOrder.end(), std::less<QAction *>());
+            QSet<QAction *> unnamed;
+            bool unique = true;
+            for (QAction *action : std::as_const(inMemoryOrder)) {
+                const QString objectName = action->objectName();
+                if (objectName.isEmpty()) {
+                    unnamed.insert(action);
+                } else if (!actionsByName.insert(objectName, action)) {
+                    unique = false;
+                    break;
+                }
+            }
+            if (unique && !unnamed.isEmpty()) {
+                // The unnamed actions share the empty name; the first in the set's order has it.
+                for (QAction *action : d->allActions) {
+                    if (unnamed.contains(action)) {
+                        actionsByName.insert(QString(), action);
+                        break;
+                    }
+                }
+            }
+            if (!unique) {
+                actionsByName.clear();
+                for (QAction *action : d->allActions)
+                    actionsByName.insert(action->objectName(), action);
+            }
         }
         if (QAction *action = actionsByName.value(name))
             return action;
@@ -205,11 +234,17 @@ private:
     {
     public:
         void reserve(qsizetype size) { hash.reserve(static_cast<int>(size)); }
-        void insert(const QString &name, T *object)
+        // False, changing nothing, when the name is taken already.
+        bool insert(const QString &name, T *object)
         {
-            if (!hash.contains(name))
-                hash.insert(name, object);
+            // One lookup, not two; objects are never null, so an empty slot is a new name.
+            T *&slot = hash[name];
+            if (slot)
+                return false;
+            slot = object;
+            return true;
         }
+        void clear() { hash.clear(); }
         T *value(const QString &name) const { return hash.value(name, nullptr); }
 
     private:
