@@ -718,6 +718,43 @@ void Outfitter::setToolBarManager(QtToolBarManager *toolBarManager)
         d->fillAll();
 }
 
+void Outfitter::setOption(Option option, bool on)
+{
+    Q_D(Outfitter);
+    Options next = d->options;
+    next.setFlag(option, on);
+    setOptions(next);
+}
+
+bool Outfitter::testOption(Option option) const
+{
+    Q_D(const Outfitter);
+    return d->options.testFlag(option);
+}
+
+void Outfitter::setOptions(Options options)
+{
+    Q_D(Outfitter);
+    const Options known = DragAndDrop | ActionFilter | KeyboardNavigation | AccessibleLabels;
+    options &= known;
+    const Options changed = options ^ d->options;
+    if (!changed)
+        return;
+    d->options = options;
+    d->applyOptions(changed);
+}
+
+Outfitter::Options Outfitter::options() const
+{
+    Q_D(const Outfitter);
+    return d->options;
+}
+
+void OutfitterPrivate::applyOptions(::Outfitter::Options changed)
+{
+    Q_UNUSED(changed);
+}
+
 void Outfitter::showEvent(QShowEvent *event)
 {
     // Restoring a minimised window is spontaneous and keeps the working copy.

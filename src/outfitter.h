@@ -90,6 +90,22 @@ class OUTFITTER_EXPORT Outfitter : public QDialog
     Q_OBJECT
 
 public:
+    // Opt-in behaviour beyond the plain dialog; none is set by default. A plain C++ enum on
+    // purpose: the dialog's meta-object stays as it is.
+    enum Option {
+        // Drag actions and the separator from the tree onto the current toolbar's list, within
+        // that list, and back onto the tree to take them off.
+        DragAndDrop = 0x1,
+        // A filter field above the tree that hides the actions not matching its words.
+        ActionFilter = 0x2,
+        // Keys for the commands in each view (Delete, Insert, F2, Ctrl+Up/Down, Return) and
+        // mnemonics on the labels and buttons.
+        KeyboardNavigation = 0x4,
+        // Accessible names and tool tips for the icon-only buttons, the views and the action items.
+        AccessibleLabels = 0x8
+    };
+    Q_DECLARE_FLAGS(Options, Option)
+
     // Creates the dialog without a manager. Its texts are translated once, here: install the
     // application's translator before.
     explicit Outfitter(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
@@ -100,6 +116,16 @@ public:
     // manager counts as none. While shown, another manager replaces the working copy unapplied;
     // giving the manager already held changes nothing.
     void setToolBarManager(QtToolBarManager *toolBarManager);
+
+    // Turns one option on or off. It takes effect at once, shown or not, and leaves the working
+    // copy as it is. Values that name no option are ignored.
+    void setOption(Option option, bool on = true);
+    // Returns whether the option is on.
+    bool testOption(Option option) const;
+    // Sets every option at once, as setOption() does for each.
+    void setOptions(Options options);
+    // Returns the options that are on.
+    Options options() const;
 
 protected:
     // Loads the working copy from the manager each time the program shows the dialog.
@@ -128,6 +154,8 @@ private:
     Q_PRIVATE_SLOT(d_func(), void currentToolBarChanged(QListWidgetItem *))
     Q_PRIVATE_SLOT(d_func(), void currentToolBarActionChanged(QListWidgetItem *))
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(Outfitter::Options)
 
 // Registers the dialog's icons. The shared library registers them when it is loaded and the
 // dialog does so itself; an application linking the static library may call this early, for

@@ -72,6 +72,9 @@ public:
     void dropWidgetAction(ToolBarEntry *entry, QAction *action);
     void freeWidgetActions(ToolBarEntry *entry);
 
+    // Sets up or takes down what the options that changed bring; the working copy stays.
+    void applyOptions(::Outfitter::Options changed);
+
     void newClicked();
     void removeClicked();
     void defaultClicked();
@@ -107,6 +110,7 @@ public:
     QMap<QAction *, ToolBarEntry *> widgetActionToEntry;
     QMap<ToolBarEntry *, QSet<QAction *>> entryToWidgetActions;
     QString separatorText;
+    ::Outfitter::Options options;
     OutfitterForm ui;
 };
 
