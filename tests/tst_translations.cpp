@@ -70,6 +70,34 @@ QString catalogFolder()
 #endif
 }
 
+// The shipped languages. A catalog built but missing here fails noCatalogBeyondTheList.
+const QList<std::pair<const char *, const char *>> &shippedLanguages()
+{
+    static const QList<std::pair<const char *, const char *>> languages = {
+        { "Czech", "cs" },
+        { "Danish", "da" },
+        { "German", "de" },
+        { "Spanish", "es" },
+        { "Finnish", "fi" },
+        { "French", "fr" },
+        { "Hungarian", "hu" },
+        { "Italian", "it" },
+        { "Japanese", "ja" },
+        { "Korean", "ko" },
+        { "Norwegian Bokmal", "nb" },
+        { "Dutch", "nl" },
+        { "Polish", "pl" },
+        { "Brazilian Portuguese", "pt_BR" },
+        { "Russian", "ru" },
+        { "Swedish", "sv" },
+        { "Turkish", "tr" },
+        { "Ukrainian", "uk" },
+        { "Simplified Chinese", "zh_CN" },
+        { "Traditional Chinese", "zh_TW" },
+    };
+    return languages;
+}
+
 } // namespace
 
 class tst_Translations : public QObject
@@ -82,6 +110,7 @@ private Q_SLOTS:
 
     void everyLanguageHasACatalog_data();
     void everyLanguageHasACatalog();
+    void noCatalogBeyondTheList();
     void catalogTranslatesEveryText_data();
     void catalogTranslatesEveryText();
     void dialogComesOutTranslated_data();
@@ -150,12 +179,8 @@ void tst_Translations::catalogs()
 void tst_Translations::everyLanguageHasACatalog_data()
 {
     QTest::addColumn<QString>("language");
-    QTest::newRow("German") << QStringLiteral("de");
-    QTest::newRow("Spanish") << QStringLiteral("es");
-    QTest::newRow("French") << QStringLiteral("fr");
-    QTest::newRow("Italian") << QStringLiteral("it");
-    QTest::newRow("Japanese") << QStringLiteral("ja");
-    QTest::newRow("Simplified Chinese") << QStringLiteral("zh_CN");
+    for (const auto &language : shippedLanguages())
+        QTest::newRow(language.first) << QString::fromLatin1(language.second);
 }
 
 void tst_Translations::everyLanguageHasACatalog()
@@ -167,6 +192,19 @@ void tst_Translations::everyLanguageHasACatalog()
     QTranslator byLocale;
     QVERIFY(byLocale.load(
         QLocale(language), QStringLiteral("outfitter"), QStringLiteral("_"), catalogFolder()));
+    QCOMPARE(QFileInfo(byLocale.filePath()).fileName(), fileName);
+}
+
+void tst_Translations::noCatalogBeyondTheList()
+{
+    QStringList expected;
+    for (const auto &language : shippedLanguages())
+        expected << QStringLiteral("outfitter_%1.qm").arg(QLatin1String(language.second));
+    expected.sort();
+    const QStringList built
+        = QDir(catalogFolder())
+              .entryList({ QStringLiteral("outfitter_*.qm") }, QDir::Files, QDir::Name);
+    QCOMPARE(built, expected);
 }
 
 void tst_Translations::catalogTranslatesEveryText_data()
@@ -224,8 +262,8 @@ void tst_Translations::separatorAndNewToolBarComeOutTranslated()
     dialog.show();
     const OutfitterForm &ui = OutfitterPrivate::get(&dialog)->ui;
 
+    // Polish writes "separator" too, so only the catalog's own text is checked here.
     const QString separator = QCoreApplication::translate(Context, SeparatorText);
-    QVERIFY(separator != QLatin1String(SeparatorText));
     QCOMPARE(ui.actionTree->topLevelItem(0)->text(0), separator);
     // The default toolbar's separator, in the list of the current toolbar.
     ui.toolBarList->setCurrentRow(0);
