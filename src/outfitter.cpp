@@ -19,43 +19,6 @@
 
 namespace {
 
-// Tells the shown dialogs of one manager which of their actions the application destroys. It
-// lives as long as the manager, so that each action is connected once, not at every showing.
-class ActionWatch : public QObject
-{
-public:
-    explicit ActionWatch(QtFullToolBarManager *manager)
-        : QObject(manager)
-    {
-    }
-
-    static ActionWatch *find(QtFullToolBarManager *manager)
-    {
-        const QObjectList children = manager->children();
-        for (QObject *child : children) {
-            if (auto *watch = dynamic_cast<ActionWatch *>(child))
-                return watch;
-        }
-        return nullptr;
-    }
-
-    void watch(QAction *action)
-    {
-        if (watched.contains(action))
-            return;
-        watched.insert(action);
-        connect(action, &QObject::destroyed, this, [this, action]() {
-            watched.remove(action);
-            const QList<OutfitterPrivate *> listeners = dialogs;
-            for (OutfitterPrivate *dialog : listeners)
-                dialog->actionDestroyed(action);
-        });
-    }
-
-    QSet<QAction *> watched;
-    QList<OutfitterPrivate *> dialogs;
-};
-
 QString withoutAmpersands(QString text)
 {
     return text.remove(QLatin1Char('&'));
@@ -71,6 +34,9 @@ QListWidgetItem *newActionListItem(QAction *action)
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Entries of the working copy
 
 ToolBarEntry::ToolBarEntry(const QString &name)
     : name_(name)
@@ -135,6 +101,29 @@ void OutfitterPrivate::freeWidgetActions(ToolBarEntry *entry)
     entryToWidgetActions.erase(set);
 }
 
+// Gives a widget action to the entry, taking it off the list of the entry holding it: a widget
+// action stands on one toolbar only.
+void OutfitterPrivate::takeWidgetAction(QAction *action, ToolBarEntry *entry)
+{
+    if (ToolBarEntry *holder = widgetActionToEntry.value(action, nullptr)) {
+        const auto actionsIt = entryToActions.find(holder);
+        if (actionsIt != entryToActions.end())
+            actionsIt.value().removeAll(action);
+        dropWidgetAction(holder, action);
+    }
+    widgetActionToEntry.insert(action, entry);
+    entryToWidgetActions[entry].insert(action);
+}
+
+// After an item left the list: the row, or the last one when the row is past the end.
+void OutfitterPrivate::setCurrentRowAtOrBefore(QListWidget *list, int row)
+{
+    if (row == list->count())
+        --row;
+    if (row >= 0)
+        list->setCurrentItem(list->item(row));
+}
+
 void OutfitterPrivate::removeEntry(ToolBarEntry *entry)
 {
     if (!entry || isDefaultEntry(entry))
@@ -144,7 +133,7 @@ void OutfitterPrivate::removeEntry(ToolBarEntry *entry)
         return;
     QListWidgetItem *item = itemIt.value();
     const bool wasCurrent = ui.toolBarList->currentItem() == item;
-    int row = ui.toolBarList->row(item);
+    const int row = ui.toolBarList->row(item);
 
     freeWidgetActions(entry);
 
@@ -166,14 +155,13 @@ void OutfitterPrivate::removeEntry(ToolBarEntry *entry)
     else
         deleteEntry(entry);
 
-    if (wasCurrent) {
-        if (row == ui.toolBarList->count())
-            --row;
-        if (row >= 0)
-            ui.toolBarList->setCurrentItem(ui.toolBarList->item(row));
-    }
+    if (wasCurrent)
+        setCurrentRowAtOrBefore(ui.toolBarList, row);
     updateButtons();
 }
+
+// ---------------------------------------------------------------------------------------------
+// Load and clear
 
 void OutfitterPrivate::clearAll()
 {
@@ -189,10 +177,8 @@ void OutfitterPrivate::clearAll()
     ui.leftButton->setEnabled(false);
     ui.rightButton->setEnabled(false);
 
-    if (toolBarManager) {
-        if (ActionWatch *watch = ActionWatch::find(toolBarManager.data()))
-            watch->dialogs.removeAll(this);
-    }
+    if (toolBarManager)
+        QtFullToolBarManagerPrivate::get(toolBarManager.data())->removeListener(this);
     actionToTreeItem.clear();
     treeItemToAction.clear();
     entryToListItem.clear();
@@ -226,11 +212,8 @@ void OutfitterPrivate::fillAll()
     actionToTreeItem.insert(nullptr, separatorItem);
     treeItemToAction.insert(separatorItem, nullptr);
 
-    ActionWatch *watch = ActionWatch::find(manager);
-    if (!watch)
-        watch = new ActionWatch(manager);
-    if (!watch->dialogs.contains(this))
-        watch->dialogs.append(this);
+    // The working copy must never reach an action the application destroys meanwhile.
+    QtFullToolBarManagerPrivate::get(manager)->addListener(this);
 
     const QStringList categories = manager->categories();
     for (const QString &category : categories) {
@@ -248,10 +231,8 @@ void OutfitterPrivate::fillAll()
             item->setData(0, Qt::TextAlignmentRole, ActionItemAlignment);
             actionToTreeItem.insert(action, item);
             treeItemToAction.insert(item, action);
-            // The working copy must never reach an action the application destroys meanwhile.
-            watch->watch(action);
             if (manager->isWidgetAction(action)) {
-                item->setData(0, Qt::ForegroundRole, QColor(Qt::blue));
+                item->setData(0, Qt::ForegroundRole, QColor(WidgetActionColor));
                 widgetActionToEntry.insert(action, nullptr);
             }
             item->setFlags(item->flags() | Qt::ItemIsDragEnabled);
@@ -284,7 +265,7 @@ void OutfitterPrivate::fillAll()
             ui.toolBarList->setCurrentItem(item);
 
         if (isDefaultEntry(entry))
-            item->setData(Qt::ForegroundRole, QColor(Qt::darkGreen));
+            item->setData(Qt::ForegroundRole, QColor(DefaultToolBarColor));
         else
             item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
@@ -330,7 +311,7 @@ void OutfitterPrivate::currentToolBarChanged(QListWidgetItem *current)
             item = newActionListItem(action);
             actionToCurrentListItem.insert(action, item);
             if (widgetActionToEntry.contains(action))
-                item->setData(Qt::ForegroundRole, QColor(Qt::blue));
+                item->setData(Qt::ForegroundRole, QColor(WidgetActionColor));
         } else {
             item = new QListWidgetItem(separatorText);
         }
@@ -342,6 +323,9 @@ void OutfitterPrivate::currentToolBarChanged(QListWidgetItem *current)
     if (first)
         ui.currentToolBarList->setCurrentItem(first);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Commands on the working copy
 
 void OutfitterPrivate::newClicked()
 {
@@ -392,40 +376,34 @@ void OutfitterPrivate::toolBarRenamed(QListWidgetItem *item)
     entry->setName(item->text());
 }
 
-void OutfitterPrivate::upClicked()
+// Moves the current item of the toolbar's list by one row up (-1) or down (1), with its action.
+void OutfitterPrivate::moveCurrentAction(int offset)
 {
     QListWidgetItem *item = ui.currentToolBarList->currentItem();
     if (!item || !currentEntry)
         return;
     const int row = ui.currentToolBarList->row(item);
-    if (row == 0)
+    const int target = row + offset;
+    if (target < 0 || target >= ui.currentToolBarList->count())
         return;
 
     ui.currentToolBarList->takeItem(row);
-    ui.currentToolBarList->insertItem(row - 1, item);
+    ui.currentToolBarList->insertItem(target, item);
     QList<QAction *> &actions = entryToActions[currentEntry];
-    actions.move(row, row - 1);
+    actions.move(row, target);
 
     ui.currentToolBarList->setCurrentItem(item);
     updateButtons();
 }
 
+void OutfitterPrivate::upClicked()
+{
+    moveCurrentAction(-1);
+}
+
 void OutfitterPrivate::downClicked()
 {
-    QListWidgetItem *item = ui.currentToolBarList->currentItem();
-    if (!item || !currentEntry)
-        return;
-    const int row = ui.currentToolBarList->row(item);
-    if (row == ui.currentToolBarList->count() - 1)
-        return;
-
-    ui.currentToolBarList->takeItem(row);
-    ui.currentToolBarList->insertItem(row + 1, item);
-    QList<QAction *> &actions = entryToActions[currentEntry];
-    actions.move(row, row + 1);
-
-    ui.currentToolBarList->setCurrentItem(item);
-    updateButtons();
+    moveCurrentAction(1);
 }
 
 void OutfitterPrivate::leftClicked()
@@ -433,7 +411,7 @@ void OutfitterPrivate::leftClicked()
     QListWidgetItem *item = ui.currentToolBarList->currentItem();
     if (!item || !currentEntry)
         return;
-    int row = ui.currentToolBarList->row(item);
+    const int row = ui.currentToolBarList->row(item);
     entryToActions[currentEntry].removeAt(row);
 
     QAction *action = currentListItemToAction.value(item, nullptr);
@@ -451,10 +429,7 @@ void OutfitterPrivate::leftClicked()
     currentListItemToAction.remove(item);
     delete item;
 
-    if (row == ui.currentToolBarList->count())
-        --row;
-    if (row >= 0)
-        ui.currentToolBarList->setCurrentItem(ui.currentToolBarList->item(row));
+    setCurrentRowAtOrBefore(ui.currentToolBarList, row);
     updateButtons();
 }
 
@@ -481,19 +456,9 @@ void OutfitterPrivate::rightClicked()
         item = newActionListItem(action);
         currentListItemToAction.insert(item, action);
         actionToCurrentListItem.insert(action, item);
-        const auto holderIt = widgetActionToEntry.find(action);
-        if (holderIt != widgetActionToEntry.end()) {
-            item->setData(Qt::ForegroundRole, QColor(Qt::blue));
-            ToolBarEntry *holder = holderIt.value();
-            if (holder) {
-                // A widget action stands on one toolbar only: take it off its holder.
-                const auto actionsIt = entryToActions.find(holder);
-                if (actionsIt != entryToActions.end())
-                    actionsIt.value().removeAll(action);
-                dropWidgetAction(holder, action);
-            }
-            holderIt.value() = currentEntry;
-            entryToWidgetActions[currentEntry].insert(action);
+        if (widgetActionToEntry.contains(action)) {
+            item->setData(Qt::ForegroundRole, QColor(WidgetActionColor));
+            takeWidgetAction(action, currentEntry);
         }
     }
 
@@ -517,6 +482,9 @@ void OutfitterPrivate::currentToolBarActionChanged(QListWidgetItem *current)
     Q_UNUSED(current);
     updateButtons();
 }
+
+// ---------------------------------------------------------------------------------------------
+// Actions the application destroys while the dialog is shown
 
 void OutfitterPrivate::actionDestroyed(QAction *action)
 {
@@ -543,6 +511,9 @@ void OutfitterPrivate::actionDestroyed(QAction *action)
     }
     updateButtons();
 }
+
+// ---------------------------------------------------------------------------------------------
+// Commit: Apply, OK and Cancel; then Restore All, which edits the working copy
 
 void OutfitterPrivate::applyClicked()
 {
@@ -609,17 +580,8 @@ void OutfitterPrivate::defaultClicked()
         entryToActions.remove(entry);
 
         for (QAction *action : it.value()) {
-            if (!manager->isWidgetAction(action))
-                continue;
-            ToolBarEntry *holder = widgetActionToEntry.value(action, nullptr);
-            if (holder) {
-                dropWidgetAction(holder, action);
-                const auto actionsIt = entryToActions.find(holder);
-                if (actionsIt != entryToActions.end())
-                    actionsIt.value().removeAll(action);
-            }
-            widgetActionToEntry.insert(action, entry);
-            entryToWidgetActions[entry].insert(action);
+            if (manager->isWidgetAction(action))
+                takeWidgetAction(action, entry);
         }
         entryToActions.insert(entry, it.value());
     }
@@ -630,6 +592,9 @@ void OutfitterPrivate::defaultClicked()
     for (ToolBarEntry *entry : entries)
         removeEntry(entry);
 }
+
+// ---------------------------------------------------------------------------------------------
+// The shell: construction, manager, options, show and hide
 
 Outfitter::Outfitter(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
@@ -755,6 +720,8 @@ void OutfitterPrivate::applyOptions(::Outfitter::Options changed)
     Q_UNUSED(changed);
 }
 
+// Neither handler calls QDialog's, by design and as in every version so far: showing loads the
+// working copy and hiding drops it, nothing more. Do not add the base calls.
 void Outfitter::showEvent(QShowEvent *event)
 {
     // Restoring a minimised window is spontaneous and keeps the working copy.

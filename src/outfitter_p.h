@@ -5,6 +5,7 @@
 #define OUTFITTER_P_H
 
 #include "outfitter.h"
+#include "toolbarmanager_p.h"
 #include "ui_outfitter.h"
 
 #include <QList>
@@ -45,7 +46,10 @@ private:
     QString name_;
 };
 
-class OutfitterPrivate
+// The dialog's working copy. The maps keyed by pointers are QMaps like the manager's, so that their
+// walks (Apply's order of setToolBar calls, the list of toolbars) follow the pointer values.
+// While shown, the dialog listens to its manager for destroyed actions.
+class OutfitterPrivate : public QtFullToolBarManagerListener
 {
     Q_DECLARE_PUBLIC(Outfitter)
 
@@ -58,6 +62,10 @@ public:
     // Alignment of action items: left, vertically centred, mnemonics shown.
     static constexpr int ActionItemAlignment = static_cast<int>(Qt::AlignLeft)
         | static_cast<int>(Qt::AlignVCenter) | static_cast<int>(Qt::TextShowMnemonic);
+    // The text colour of widget actions, in the tree and in the toolbar's list.
+    static constexpr Qt::GlobalColor WidgetActionColor = Qt::blue;
+    // The text colour of default toolbars in the list of toolbars.
+    static constexpr Qt::GlobalColor DefaultToolBarColor = Qt::darkGreen;
 
     ToolBarEntry *createEntry(QToolBar *toolBar);
     ToolBarEntry *createEntry(const QString &name);
@@ -68,9 +76,12 @@ public:
     void clearAll();
     void fillAll();
     void updateButtons();
-    void actionDestroyed(QAction *action);
+    void actionDestroyed(QAction *action) override;
     void dropWidgetAction(ToolBarEntry *entry, QAction *action);
     void freeWidgetActions(ToolBarEntry *entry);
+    void takeWidgetAction(QAction *action, ToolBarEntry *entry);
+    void moveCurrentAction(int offset);
+    void setCurrentRowAtOrBefore(QListWidget *list, int row);
 
     // Sets up or takes down what the options that changed bring; the working copy stays.
     void applyOptions(::Outfitter::Options changed);
@@ -92,21 +103,35 @@ public:
     void currentToolBarActionChanged(QListWidgetItem *current);
 
     ::Outfitter *q_ptr = nullptr;
-    // Guarded: a manager destroyed behind the dialog's back reads as none.
+    // Guarded: a manager destroyed behind the dialog's back reads as none. Not owned.
     QPointer<QtFullToolBarManager> toolBarManager;
+    // The working list of each entry in the working copy (its keys); a null entry is a separator,
+    // whose list item stands alone: no separator action exists until Apply.
     QMap<ToolBarEntry *, QList<QAction *>> entryToActions;
+    // The entry made for each toolbar that the last fill loaded; read by Restore All only.
     QMap<QToolBar *, ToolBarEntry *> toolBarToEntry;
+    // Entries made with New that Apply has not created yet (their toolbar is null).
     QSet<ToolBarEntry *> createdEntries;
+    // Entries of the manager's toolbars that the user removed; Apply deletes those toolbars.
     QSet<ToolBarEntry *> removedEntries;
+    // Every entry in existence: this set owns them.
     QSet<ToolBarEntry *> allEntries;
+    // The current tree item when it stands for an action or the separator; null otherwise.
     QTreeWidgetItem *currentActionItem = nullptr;
+    // Inverse pair: tree item of each action (the null action: the separator item), and back.
     QMap<QAction *, QTreeWidgetItem *> actionToTreeItem;
     QMap<QTreeWidgetItem *, QAction *> treeItemToAction;
+    // The entry of the current item of the toolbar list, null when there is none.
     ToolBarEntry *currentEntry = nullptr;
+    // Inverse pair: the toolbar list's item of each entry in the working copy, and back.
     QMap<ToolBarEntry *, QListWidgetItem *> entryToListItem;
     QMap<QListWidgetItem *, ToolBarEntry *> listItemToEntry;
+    // The current entry's items: each action to its item (separators left out), each item to its
+    // action (null for a separator). The items themselves belong to the list widget.
     QMap<QAction *, QListWidgetItem *> actionToCurrentListItem;
     QMap<QListWidgetItem *, QAction *> currentListItemToAction;
+    // Inverse pair over widget actions: each one to the entry holding it (or null), and each entry
+    // to the widget actions its list holds; one holder at most.
     QMap<QAction *, ToolBarEntry *> widgetActionToEntry;
     QMap<ToolBarEntry *, QSet<QAction *>> entryToWidgetActions;
     QString separatorText;

@@ -41,6 +41,9 @@ void QtFullToolBarManagerPrivate::watch(QObject *object)
     // The dying object is already stripped of its subclass when destroyed() arrives, so the
     // handlers get the pointer captured here and use it as a key only.
     if (auto *action = qobject_cast<QAction *>(object)) {
+        if (watchedActions.contains(action))
+            return; // still connected from an earlier registration
+        watchedActions.insert(action);
         QObject::connect(
             action, &QObject::destroyed, q, [this, action]() { actionDestroyed(action); });
     } else if (auto *window = qobject_cast<QMainWindow *>(object)) {
@@ -61,30 +64,22 @@ void QtFullToolBarManagerPrivate::unwatch(QObject *object)
 
 void QtFullToolBarManagerPrivate::actionDestroyed(QAction *action)
 {
-    if (!allActions.contains(action))
-        return;
-    // The action has already left every widget; only the manager's records still name it.
-    const QList<QToolBar *> toolBars = actionToToolBars.value(action);
-    for (QToolBar *toolBar : toolBars) {
-        auto contents = toolBarContents.find(toolBar);
-        if (contents != toolBarContents.end())
-            contents->removeAll(action);
-        auto withSeparators = toolBarContentsWithSeparators.find(toolBar);
-        if (withSeparators != toolBarContentsWithSeparators.end())
-            withSeparators->removeAll(action);
-    }
-    for (auto it = defaultToolBars.begin(); it != defaultToolBars.end(); ++it)
-        it->removeAll(action);
-    allActions.remove(action);
-    widgetActions.remove(action);
-    actionToToolBars.remove(action);
-    const QString category = actionToCategory.take(action);
-    auto categoryList = categoryToActions.find(category);
-    if (categoryList != categoryToActions.end()) {
-        categoryList->removeAll(action);
-        if (categoryList->isEmpty())
-            categoryToActions.erase(categoryList);
-    }
+    watchedActions.remove(action);
+    forgetActions(QList<QAction *>() << action, ForgetMode::RecordsOnly);
+    const QList<QtFullToolBarManagerListener *> toTell = listeners;
+    for (QtFullToolBarManagerListener *listener : toTell)
+        listener->actionDestroyed(action);
+}
+
+void QtFullToolBarManagerPrivate::addListener(QtFullToolBarManagerListener *listener)
+{
+    if (listener && !listeners.contains(listener))
+        listeners.append(listener);
+}
+
+void QtFullToolBarManagerPrivate::removeListener(QtFullToolBarManagerListener *listener)
+{
+    listeners.removeAll(listener);
 }
 
 void QtFullToolBarManagerPrivate::toolBarDestroyed(QToolBar *toolBar)
@@ -116,9 +111,10 @@ void QtFullToolBarManagerPrivate::mainWindowDestroyed(QMainWindow *window)
         mainWindow = nullptr;
 }
 
-void QtFullToolBarManagerPrivate::removeActions(const QList<QAction *> &actions)
+void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions, ForgetMode mode)
 {
-    // One pass over each list that can hold them, however many actions go at once.
+    // The one way out of the registry, for unregistering and destruction alike; one pass over each
+    // list that can hold the actions, however many go at once.
     QSet<QAction *> gone;
     for (QAction *action : actions) {
         if (action && allActions.contains(action))
@@ -156,6 +152,8 @@ void QtFullToolBarManagerPrivate::removeActions(const QList<QAction *> &actions)
         auto withSeparators = toolBarContentsWithSeparators.find(toolBar);
         if (withSeparators != toolBarContentsWithSeparators.end())
             keep(withSeparators.value());
+        if (mode == ForgetMode::RecordsOnly)
+            continue;
         for (QAction *action : it.value())
             toolBar->removeAction(action);
     }
@@ -169,7 +167,6 @@ void QtFullToolBarManagerPrivate::removeActions(const QList<QAction *> &actions)
         widgetActions.remove(action);
         actionToToolBars.remove(action);
         categories.insert(actionToCategory.take(action));
-        unwatch(action);
     }
     for (const QString &category : std::as_const(categories)) {
         auto categoryList = categoryToActions.find(category);
@@ -276,7 +273,8 @@ void QtFullToolBarManager::removeAction(QAction *action)
     Q_D(QtFullToolBarManager);
     if (!action || !d->allActions.contains(action))
         return;
-    d->removeActions(QList<QAction *>() << action);
+    d->forgetActions(
+        QList<QAction *>() << action, QtFullToolBarManagerPrivate::ForgetMode::TakeOffWidgets);
 }
 
 bool QtFullToolBarManager::isWidgetAction(QAction *action) const
@@ -502,7 +500,7 @@ void QtFullToolBarManager::removeDefaultToolBar(QToolBar *toolBar)
     d->toolBarContentsWithSeparators.remove(toolBar);
     d->defaultToolBars.remove(toolBar);
     d->unwatch(toolBar);
-    d->removeActions(defaults);
+    d->forgetActions(defaults, QtFullToolBarManagerPrivate::ForgetMode::TakeOffWidgets);
 
     for (QAction *action : defaults) {
         if (action)

@@ -16,12 +16,27 @@
 
 #include <memory>
 
+// The layering: QtToolBarManager -> QtToolBarManagerPrivate -> QtFullToolBarManager ->
+// QtFullToolBarManagerPrivate. The public class and its private record only forward; the internal
+// QObject does the work, so that the dialog can reach it and its slots without widening the API.
+
 class QAction;
 class QDataStream;
 class QMainWindow;
 class QToolBar;
 class QtFullToolBarManager;
 
+// Told by the manager of an action that the application destroyed, after the manager has dropped
+// its own records of it. A shown dialog is one: its working copy must never reach a dead action.
+class QtFullToolBarManagerListener
+{
+public:
+    virtual ~QtFullToolBarManagerListener() = default;
+    virtual void actionDestroyed(QAction *action) = 0;
+};
+
+// The registry. Every map keyed by a pointer is a QMap on purpose: its order (the pointer values)
+// is the order in which toolbars are saved, restored and listed, so a QHash would change bytes.
 class QtFullToolBarManagerPrivate
 {
     Q_DECLARE_PUBLIC(QtFullToolBarManager)
@@ -35,10 +50,16 @@ public:
     static constexpr quint8 CustomSectionMarker = 0xfd;
     static constexpr const char *WidgetActionClassName = "QToolBarWidgetAction";
 
+    // What forgetActions does besides dropping the records.
+    enum class ForgetMode {
+        TakeOffWidgets, // unregistered: the actions also leave the managed toolbar widgets
+        RecordsOnly, // destroyed: the actions have already left every widget
+    };
+
     QToolBar *widgetActionHolder(QAction *action) const;
     QToolBar *toolBarByName(const QString &name) const;
     void releaseWidgetActions(const QMap<QToolBar *, QList<QAction *>> &actions);
-    void removeActions(const QList<QAction *> &actions);
+    void forgetActions(const QList<QAction *> &actions, ForgetMode mode);
     bool separatorShownElsewhere(QAction *separator, QToolBar *toolBar) const;
 
     // Saving and restoring, in toolbarstate.cpp.
@@ -54,17 +75,38 @@ public:
     void toolBarDestroyed(QToolBar *toolBar);
     void mainWindowDestroyed(QMainWindow *window);
 
+    // A listener registers while it needs to hear of destroyed actions; nothing is owned.
+    void addListener(QtFullToolBarManagerListener *listener);
+    void removeListener(QtFullToolBarManagerListener *listener);
+
     QtFullToolBarManager *q_ptr = nullptr;
+    // Category name to its actions in the order of registration; a category with none is dropped.
     QMap<QString, QList<QAction *>> categoryToActions;
+    // The inverse of categoryToActions: each registered action to its one category.
     QMap<QAction *, QString> actionToCategory;
+    // Every registered action; never a separator.
     QSet<QAction *> allActions;
+    // Every registered widget action to the toolbar recorded as holding it, or to null.
     QMap<QAction *, QToolBar *> widgetActions;
+    // The inverse of the content lists: each action to the managed toolbars whose list holds it.
     QMap<QAction *, QList<QToolBar *>> actionToToolBars;
+    // The managed toolbars (its keys) to their lists; a null entry stands for a separator.
     QMap<QToolBar *, QList<QAction *>> toolBarContents;
+    // The same lists position by position, with the separator action standing in the widget for
+    // each null entry. The separators belong to their toolbar widgets; the manager deletes them
+    // when it replaces the toolbar's contents.
     QMap<QToolBar *, QList<QAction *>> toolBarContentsWithSeparators;
+    // Each default toolbar to its list as registered (null = separator); unregistering an action
+    // is the only later change.
     QMap<QToolBar *, QList<QAction *>> defaultToolBars;
+    // The toolbars the manager created and owns, in order of creation; disjoint from the defaults.
     QList<QToolBar *> customToolBars;
+    // The application's; the main window, actions and default toolbars are never deleted here.
     QMainWindow *mainWindow = nullptr;
+    // Actions whose destroyed() reaches the manager: one connection each, kept until it dies,
+    // unregistered or not, so that a listener hears of every action it may still show.
+    QSet<QAction *> watchedActions;
+    QList<QtFullToolBarManagerListener *> listeners;
 };
 
 class QtFullToolBarManager : public QObject
@@ -104,6 +146,8 @@ public Q_SLOTS:
     void resetAllToolBars();
 
 Q_SIGNALS:
+    // Never emitted, and kept: they are part of the class's fixed meta-object. The dialog reads
+    // the manager afresh at each show instead of following its changes.
     void toolBarCreated(QToolBar *toolBar);
     void toolBarRemoved(QToolBar *toolBar);
     void toolBarChanged(QToolBar *toolBar, const QList<QAction *> &actions);
@@ -125,6 +169,7 @@ inline const QtFullToolBarManagerPrivate *QtFullToolBarManagerPrivate::get(
     return manager ? manager->d_func() : nullptr;
 }
 
+// The public manager's record: the internal manager, a child QObject of the public one.
 class QtToolBarManagerPrivate
 {
     Q_DECLARE_PUBLIC(QtToolBarManager)
