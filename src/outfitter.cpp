@@ -644,6 +644,10 @@ Outfitter::Outfitter(QWidget *parent, Qt::WindowFlags flags)
     connect(d->ui.toolBarList, SIGNAL(itemChanged(QListWidgetItem *)), this,
         SLOT(toolBarRenamed(QListWidgetItem *)));
 
+    // Return means OK, as in any dialog; it must never throw the working copy away.
+    d->ui.okButton->setDefault(true);
+    d->ui.defaultButton->setAutoDefault(false);
+
     // Without a manager there is nothing to edit, even before the first show.
     d->updateButtons();
 }
@@ -724,6 +728,8 @@ void OutfitterPrivate::applyOptions(::Outfitter::Options changed)
 // working copy and hiding drops it, nothing more. Do not add the base calls.
 void Outfitter::showEvent(QShowEvent *event)
 {
+    // Over its parent, as every dialog opens, unless the application placed it itself.
+    QDialog::showEvent(event);
     // Restoring a minimised window is spontaneous and keeps the working copy.
     Q_D(Outfitter);
     if (!event->spontaneous())

@@ -10,13 +10,6 @@
 
 namespace {
 
-bool isWidgetActionClass(QAction *action)
-{
-    return std::strcmp(action->metaObject()->className(),
-               QtFullToolBarManagerPrivate::WidgetActionClassName)
-        == 0;
-}
-
 // QList's operator== on two empty lists trips a sanitizer report inside Qt 6.4's own headers;
 // comparing sizes first avoids it and is cheaper anyway.
 bool sameList(const QList<QAction *> &a, const QList<QAction *> &b)
@@ -200,6 +193,14 @@ bool QtFullToolBarManagerPrivate::separatorShownElsewhere(
 // ---------------------------------------------------------------------------------------------
 // Lookups
 
+bool QtFullToolBarManagerPrivate::isWidgetActionClass(const QAction *action)
+{
+    // Subclasses keep their own class names: one that makes a widget per toolbar may stand on many.
+    const char *className = action->metaObject()->className();
+    return std::strcmp(className, WidgetActionClassName) == 0
+        || std::strcmp(className, PlainWidgetActionClassName) == 0;
+}
+
 QToolBar *QtFullToolBarManagerPrivate::widgetActionHolder(QAction *action) const
 {
     return widgetActions.value(action, nullptr);
@@ -260,7 +261,7 @@ void QtFullToolBarManager::addAction(QAction *action, const QString &category)
     Q_D(QtFullToolBarManager);
     if (!action || action->isSeparator() || d->allActions.contains(action))
         return;
-    if (isWidgetActionClass(action))
+    if (QtFullToolBarManagerPrivate::isWidgetActionClass(action))
         d->widgetActions.insert(action, nullptr);
     d->allActions.insert(action);
     d->categoryToActions[category].append(action);
@@ -368,6 +369,8 @@ void QtFullToolBarManagerPrivate::releaseWidgetActions(
 
         for (QAction *action : std::as_const(released)) {
             widgetActions.insert(action, nullptr);
+            // Its one widget can only follow it once the old toolbar lets go of it.
+            old->removeAction(action);
             auto holders = actionToToolBars.find(action);
             if (holders != actionToToolBars.end())
                 holders->removeAll(old);
@@ -433,6 +436,10 @@ void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> 
             toolBar->insertAction(nullptr, action);
             inserted = action;
             d->actionToToolBars[action].append(toolBar);
+            // The toolbar it stands on is its holder, so that its next move takes it off here.
+            auto holder = d->widgetActions.find(action);
+            if (holder != d->widgetActions.end())
+                holder.value() = toolBar;
         }
         newWithSeparators.append(inserted);
     }

@@ -49,6 +49,11 @@ public:
     static constexpr quint8 DefaultSectionMarker = 0xfe;
     static constexpr quint8 CustomSectionMarker = 0xfd;
     static constexpr const char *WidgetActionClassName = "QToolBarWidgetAction";
+    // What QToolBar::addWidget() wraps a widget in: one widget, so one toolbar as well.
+    static constexpr const char *PlainWidgetActionClassName = "QWidgetAction";
+
+    // Whether the action's own class (not a subclass) holds a single widget.
+    static bool isWidgetActionClass(const QAction *action);
 
     // What forgetActions does besides dropping the records.
     enum class ForgetMode {

@@ -37,9 +37,9 @@ inline QString describeList(const QList<QAction *> &actions)
 
 inline bool isWidgetActionClass(const QAction *action)
 {
-    return std::strcmp(action->metaObject()->className(),
-               QtFullToolBarManagerPrivate::WidgetActionClassName)
-        == 0;
+    const char *name = action->metaObject()->className();
+    return std::strcmp(name, "QToolBarWidgetAction") == 0
+        || std::strcmp(name, "QWidgetAction") == 0;
 }
 
 // The widget must show the list with separators in order. Actions the application added behind

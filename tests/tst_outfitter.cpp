@@ -428,10 +428,12 @@ void tst_Outfitter::formWindow()
     QVERIFY(toolBarList->tabKeyNavigation());
     QVERIFY(currentToolBarList->tabKeyNavigation());
 
-    // The form chooses no default button.
+    // OK is the one default button, and Restore All never becomes one.
     const auto pushButtons = dialog->findChildren<QPushButton *>();
-    for (const QPushButton *button : pushButtons)
-        QVERIFY2(!button->isDefault(), qPrintable(button->objectName()));
+    for (const QPushButton *button : pushButtons) {
+        QCOMPARE(button->isDefault(), button->objectName() == QLatin1String("okButton"));
+        QCOMPARE(button->autoDefault(), button->objectName() != QLatin1String("defaultButton"));
+    }
 
     // The renamer keeps its text; the others show their icons.
     auto *renameButton = child<QToolButton>("renameButton");

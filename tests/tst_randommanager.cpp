@@ -91,7 +91,9 @@ bool sameToolBarMap(const ToolBarMap &a, const ToolBarMap &b)
 
 bool isWidgetActionClass(const QAction *action)
 {
-    return std::strcmp(action->metaObject()->className(), "QToolBarWidgetAction") == 0;
+    const char *name = action->metaObject()->className();
+    return std::strcmp(name, "QToolBarWidgetAction") == 0
+        || std::strcmp(name, "QWidgetAction") == 0;
 }
 
 // The manager as the reference model sees it: the registry, every managed toolbar's list, the
@@ -181,6 +183,10 @@ struct Model
         for (QAction *action : old) {
             if (action && holders.value(action, nullptr) == toolBar)
                 holders.insert(action, nullptr);
+        }
+        for (QAction *action : std::as_const(list)) {
+            if (action && holders.contains(action))
+                holders.insert(action, toolBar);
         }
         contents.insert(toolBar, list);
     }

@@ -5,6 +5,7 @@
 #include "toolbarmanager_p.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QMainWindow>
 #include <QMetaMethod>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 #include <QWidgetAction>
 
@@ -320,6 +322,8 @@ private Q_SLOTS:
     void setToolBarIgnored();
     void setToolBarLeavesOrdinaryActionElsewhere();
     void setToolBarReleasesWidgetAction();
+    void addWidgetFollowsItsAction_data();
+    void addWidgetFollowsItsAction();
     void setToolBarKeepsForeignActionsAhead();
     void setToolBars();
     void createToolBarWithoutMainWindow();
@@ -605,8 +609,8 @@ void tst_QtToolBarManager::widgetActionClass_data()
         << ActionFactory([] { return new QToolBarWidgetAction(nullptr); }) << true;
     QTest::newRow("subclass of QToolBarWidgetAction")
         << ActionFactory([] { return new DerivedToolBarWidgetAction(nullptr); }) << false;
-    QTest::newRow("plain QWidgetAction")
-        << ActionFactory([] { return new QWidgetAction(nullptr); }) << false;
+    QTest::newRow("plain QWidgetAction, as QToolBar::addWidget makes")
+        << ActionFactory([] { return new QWidgetAction(nullptr); }) << true;
     QTest::newRow("plain QAction") << ActionFactory([] { return new QAction(nullptr); }) << false;
 }
 
@@ -1069,7 +1073,7 @@ void tst_QtToolBarManager::setToolBarReleasesWidgetAction()
     w.registerToolBars();
     QToolBar *custom = w.manager->createToolBar(QStringLiteral("Custom"));
 
-    // W is recorded on toolBar2; putting it on custom takes it off toolBar2's lists only.
+    // W is recorded on toolBar2; putting it on custom takes it off toolBar2, lists and widget.
     w.manager->setToolBar(custom, { w.widget, w.widget, w.a });
     VERIFY_INVARIANTS(w);
     QCOMPARE(names(w.manager->toolBarsActions().value(w.toolBar2)),
@@ -1077,26 +1081,31 @@ void tst_QtToolBarManager::setToolBarReleasesWidgetAction()
     QVERIFY(sameActions(w.d()->toolBarContentsWithSeparators.value(w.toolBar2), { w.c }));
     QCOMPARE(toolBarNames(w.d()->actionToToolBars.value(w.widget)),
         QStringList({ custom->objectName() }));
-    QVERIFY(sameActions(w.toolBar2->actions(), { w.c, w.widget }));
+    QVERIFY(sameActions(w.toolBar2->actions(), { w.c }));
     QVERIFY(sameActions(custom->actions(), { w.widget, w.a }));
     QCOMPARE(names(w.manager->defaultToolBars().value(w.toolBar2)),
         QStringList({ QStringLiteral("C"), QStringLiteral("W") }));
-    // Only addDefaultToolBar records a holder; the released action has none.
-    QCOMPARE(w.d()->widgetActionHolder(w.widget), nullptr);
+    // The toolbar it was put on is its holder now.
+    QCOMPARE(w.d()->widgetActionHolder(w.widget), custom);
 
-    // With no holder, a second move takes it off no toolbar.
+    // So a second move takes it off custom: it never stands on two toolbars.
     w.manager->setToolBar(w.toolBar1, { w.widget });
     VERIFY_INVARIANTS(w);
-    QVERIFY(sameActions(w.manager->toolBarsActions().value(custom), { w.widget, w.a }));
-    QCOMPARE(w.d()->actionToToolBars.value(w.widget).size(), 2);
+    QVERIFY(sameActions(w.manager->toolBarsActions().value(custom), { w.a }));
+    QVERIFY(sameActions(custom->actions(), { w.a }));
+    QVERIFY(sameActions(w.toolBar1->actions(), { w.widget }));
+    QCOMPARE(toolBarNames(w.d()->actionToToolBars.value(w.widget)),
+        QStringList({ QStringLiteral("toolBar1") }));
+    QCOMPARE(w.d()->widgetActionHolder(w.widget), w.toolBar1.data());
 
-    // Rebuilding toolBar2 leaves the stale widget action where it stands.
-    w.manager->setToolBar(w.toolBar2, { nullptr, w.c });
+    // Rebuilding toolBar1 without it frees it.
+    w.manager->setToolBar(w.toolBar1, { nullptr, w.c });
     VERIFY_INVARIANTS(w);
-    QCOMPARE(names(w.toolBar2->actions()),
-        QStringList({ QStringLiteral("W"), QStringLiteral("|"), QStringLiteral("C") }));
+    QCOMPARE(
+        names(w.toolBar1->actions()), QStringList({ QStringLiteral("|"), QStringLiteral("C") }));
+    QCOMPARE(w.d()->widgetActionHolder(w.widget), nullptr);
 
-    // Putting a widget action back on its recorded holder releases nothing.
+    // Putting a widget action back on its recorded holder releases nothing and keeps it held.
     QAction *held = new QToolBarWidgetAction(nullptr);
     held->setObjectName(QStringLiteral("H"));
     w.owned.append(held);
@@ -1109,7 +1118,69 @@ void tst_QtToolBarManager::setToolBarReleasesWidgetAction()
         names(w.toolBar3->actions()), QStringList({ QStringLiteral("H"), QStringLiteral("C") }));
     QCOMPARE(toolBarNames(w.d()->actionToToolBars.value(held)),
         QStringList({ QStringLiteral("toolBar3") }));
-    QCOMPARE(w.d()->widgetActionHolder(held), nullptr);
+    QCOMPARE(w.d()->widgetActionHolder(held), w.toolBar3.data());
+}
+
+void tst_QtToolBarManager::addWidgetFollowsItsAction_data()
+{
+    QTest::addColumn<bool>("viaCustom");
+    QTest::newRow("moved between default toolbars") << false;
+    QTest::newRow("moved through a custom toolbar") << true;
+}
+
+// A widget from QToolBar::addWidget() stands on one toolbar: wherever the manager puts its action,
+// the widget goes with it and the toolbar it left no longer shows it.
+void tst_QtToolBarManager::addWidgetFollowsItsAction()
+{
+    QFETCH(bool, viaCustom);
+    World &w = *world;
+    auto *zoom = new QComboBox;
+    zoom->addItems({ QStringLiteral("100%"), QStringLiteral("200%") });
+    QAction *zoomAction = w.toolBar1->addWidget(zoom);
+    zoomAction->setObjectName(QStringLiteral("Zoom"));
+    w.registerToolBars();
+    QVERIFY(w.manager->isWidgetAction(zoomAction));
+    QCOMPARE(w.d()->widgetActionHolder(zoomAction), w.toolBar1.data());
+
+    QToolBar *middle = w.toolBar2;
+    if (viaCustom)
+        middle = w.manager->createToolBar(QStringLiteral("Custom"));
+    w.manager->setToolBar(middle, { zoomAction, w.c });
+    VERIFY_INVARIANTS(w);
+    QCOMPARE(zoom->parentWidget(), middle);
+    QVERIFY(!w.toolBar1->actions().contains(zoomAction));
+    QVERIFY(sameActions(middle->actions(), { zoomAction, w.c }));
+
+    // The second move takes it off the toolbar of the first.
+    w.manager->setToolBar(w.toolBar1, { w.a, zoomAction });
+    VERIFY_INVARIANTS(w);
+    QCOMPARE(zoom->parentWidget(), w.toolBar1.data());
+    QVERIFY(!middle->actions().contains(zoomAction));
+    QVERIFY(!w.manager->toolBarsActions().value(middle).contains(zoomAction));
+    QCOMPARE(toolBarNames(w.d()->actionToToolBars.value(zoomAction)),
+        QStringList({ QStringLiteral("toolBar1") }));
+    // No toolbar shows a dead button for it.
+    const auto buttons = middle->findChildren<QToolButton *>();
+    for (const QToolButton *button : buttons)
+        QVERIFY(button->defaultAction() != zoomAction);
+
+    // A restore that moves it does the same.
+    w.manager->setToolBar(middle, { zoomAction });
+    const QByteArray onMiddle = w.manager->saveState(0);
+    w.manager->setToolBar(w.toolBar1, { w.a, zoomAction });
+    QCOMPARE(zoom->parentWidget(), w.toolBar1.data());
+    QVERIFY(w.manager->restoreState(onMiddle, 0));
+    VERIFY_INVARIANTS(w);
+    if (viaCustom) {
+        const auto toolBars = w.manager->toolBarsActions().keys();
+        for (QToolBar *toolBar : toolBars) {
+            if (!w.manager->isDefaultToolBar(toolBar))
+                middle = toolBar;
+        }
+    }
+    QCOMPARE(zoom->parentWidget(), middle);
+    QVERIFY(!w.toolBar1->actions().contains(zoomAction));
+    QVERIFY(middle->actions().contains(zoomAction));
 }
 
 void tst_QtToolBarManager::setToolBarKeepsForeignActionsAhead()

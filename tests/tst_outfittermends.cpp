@@ -1,0 +1,262 @@
+// What every dialog does whether the application opts into anything or not: Return means OK, the
+// dialog opens over its parent, and a widget from QToolBar::addWidget() follows its action from
+// one toolbar to another.
+
+#include "outfitter.h"
+#include "toolbarmanager_p.h"
+
+#include <QAction>
+#include <QBrush>
+#include <QColor>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+// The offscreen platform warns once per window, when the window is made.
+bool showWindow(QWidget *window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && !window->windowHandle())
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
+QColor textColor(const QVariant &value)
+{
+    if (value.userType() == qMetaTypeId<QColor>())
+        return value.value<QColor>();
+    return value.value<QBrush>().color();
+}
+
+} // namespace
+
+class tst_OutfitterMends : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void returnMeansOk_data();
+    void returnMeansOk();
+    void opensOverParent();
+    void keepsPlacedPosition();
+    void addWidgetMovesOnApply_data();
+    void addWidgetMovesOnApply();
+
+private:
+    QStringList managedNames(QToolBar *toolBar) const;
+
+    QMainWindow *mainWindow = nullptr;
+    QtToolBarManager *manager = nullptr;
+    QAction *alpha = nullptr;
+    QAction *gamma = nullptr;
+    QComboBox *zoom = nullptr;
+    QAction *zoomAction = nullptr;
+    QToolBar *fileBar = nullptr;
+    QToolBar *editBar = nullptr;
+    Outfitter *dialog = nullptr;
+};
+
+// File [Alpha, Zoom] and Edit [Gamma] as default toolbars; Zoom is a combo box put on File with
+// QToolBar::addWidget(). The dialog is the main window's child, not shown yet.
+void tst_OutfitterMends::init()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+#endif
+    mainWindow = new QMainWindow;
+    alpha = new QAction(QStringLiteral("Alpha"), mainWindow);
+    alpha->setObjectName(QStringLiteral("alpha"));
+    gamma = new QAction(QStringLiteral("Gamma"), mainWindow);
+    gamma->setObjectName(QStringLiteral("gamma"));
+
+    fileBar = new QToolBar(QStringLiteral("File"), mainWindow);
+    fileBar->setObjectName(QStringLiteral("fileBar"));
+    fileBar->addAction(alpha);
+    zoom = new QComboBox;
+    zoom->addItems({ QStringLiteral("100%"), QStringLiteral("200%") });
+    zoomAction = fileBar->addWidget(zoom);
+    zoomAction->setObjectName(QStringLiteral("zoom"));
+    zoomAction->setText(QStringLiteral("Zoom"));
+    mainWindow->addToolBar(fileBar);
+    editBar = new QToolBar(QStringLiteral("Edit"), mainWindow);
+    editBar->setObjectName(QStringLiteral("editBar"));
+    editBar->addAction(gamma);
+    mainWindow->addToolBar(editBar);
+
+    manager = new QtToolBarManager;
+    manager->setMainWindow(mainWindow);
+    manager->addToolBar(fileBar, QStringLiteral("Main"));
+    manager->addToolBar(editBar, QStringLiteral("Tools"));
+
+    dialog = new Outfitter(mainWindow);
+    dialog->setToolBarManager(manager);
+}
+
+void tst_OutfitterMends::cleanup()
+{
+    delete dialog;
+    dialog = nullptr;
+    delete manager;
+    manager = nullptr;
+    delete mainWindow;
+    mainWindow = nullptr;
+}
+
+QStringList tst_OutfitterMends::managedNames(QToolBar *toolBar) const
+{
+    QStringList names;
+    const QList<QAction *> actions
+        = QtToolBarManagerPrivate::get(manager)->manager->toolBarsActions().value(toolBar);
+    for (QAction *action : actions)
+        names.append(action ? action->objectName() : QStringLiteral("|"));
+    return names;
+}
+
+void tst_OutfitterMends::returnMeansOk_data()
+{
+    QTest::addColumn<QString>("view");
+    QTest::newRow("in the tree of actions") << QStringLiteral("actionTree");
+    QTest::newRow("in the list of toolbars") << QStringLiteral("toolBarList");
+    QTest::newRow("in the current toolbar's list") << QStringLiteral("currentToolBarList");
+}
+
+// One Return in a view applies the edits and closes, as OK; Restore All would have undone them.
+void tst_OutfitterMends::returnMeansOk()
+{
+    QFETCH(QString, view);
+    QVERIFY(showWindow(mainWindow));
+    QVERIFY(showWindow(dialog));
+    auto *toolBarList = dialog->findChild<QListWidget *>(QStringLiteral("toolBarList"));
+    auto *currentToolBarList
+        = dialog->findChild<QListWidget *>(QStringLiteral("currentToolBarList"));
+    auto *leftButton = dialog->findChild<QToolButton *>(QStringLiteral("leftButton"));
+    QVERIFY(toolBarList && currentToolBarList && leftButton);
+
+    // Take Alpha off File.
+    toolBarList->setCurrentItem(
+        toolBarList->findItems(QStringLiteral("File"), Qt::MatchExactly).value(0));
+    currentToolBarList->setCurrentRow(0);
+    QCOMPARE(currentToolBarList->currentItem()->text(), QStringLiteral("Alpha"));
+    QTest::mouseClick(leftButton, Qt::LeftButton);
+    QCOMPARE(
+        managedNames(fileBar), QStringList({ QStringLiteral("alpha"), QStringLiteral("zoom") }));
+
+    auto *target = dialog->findChild<QAbstractItemView *>(view);
+    QVERIFY(target);
+    QTest::keyClick(target, Qt::Key_Return);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), static_cast<int>(QDialog::Accepted));
+    QCOMPARE(managedNames(fileBar), QStringList({ QStringLiteral("zoom") }));
+}
+
+// Shown by the program, the dialog stands over the middle of its parent, not in a screen corner.
+void tst_OutfitterMends::opensOverParent()
+{
+    mainWindow->setGeometry(300, 200, 400, 300);
+    QVERIFY(showWindow(mainWindow));
+    QVERIFY(showWindow(dialog));
+    const QPoint parentCentre = mainWindow->frameGeometry().center();
+    const QPoint centre = dialog->frameGeometry().center();
+    QVERIFY2((centre - parentCentre).manhattanLength() <= 4,
+        qPrintable(QStringLiteral("dialog centred at %1,%2, parent at %3,%4")
+                       .arg(centre.x())
+                       .arg(centre.y())
+                       .arg(parentCentre.x())
+                       .arg(parentCentre.y())));
+
+    // Shown again, the working copy is loaded again as before.
+    dialog->hide();
+    QVERIFY(showWindow(dialog));
+    auto *toolBarList = dialog->findChild<QListWidget *>(QStringLiteral("toolBarList"));
+    QCOMPARE(toolBarList->count(), 2);
+}
+
+// A position the application chose is kept.
+void tst_OutfitterMends::keepsPlacedPosition()
+{
+    mainWindow->setGeometry(300, 200, 400, 300);
+    QVERIFY(showWindow(mainWindow));
+    dialog->move(40, 30);
+    QVERIFY(showWindow(dialog));
+    QCOMPARE(dialog->pos(), QPoint(40, 30));
+}
+
+void tst_OutfitterMends::addWidgetMovesOnApply_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    // Apply visits the toolbars in pointer order; the two directions meet both orders.
+    QTest::newRow("from File to Edit") << true;
+    QTest::newRow("from Edit to File") << false;
+}
+
+// Moved with Right and Apply, the combo box leaves the old toolbar at once and shows on the new
+// one.
+void tst_OutfitterMends::addWidgetMovesOnApply()
+{
+    QFETCH(bool, fromFile);
+    QtFullToolBarManager *full = QtToolBarManagerPrivate::get(manager)->manager;
+    QToolBar *source = fromFile ? fileBar : editBar;
+    QToolBar *target = fromFile ? editBar : fileBar;
+    if (!fromFile) {
+        full->setToolBar(editBar, { gamma, zoomAction });
+        QCOMPARE(zoom->parentWidget(), editBar);
+    }
+    QVERIFY(full->isWidgetAction(zoomAction));
+    QVERIFY(showWindow(mainWindow));
+    QVERIFY(showWindow(dialog));
+
+    auto *actionTree = dialog->findChild<QTreeWidget *>(QStringLiteral("actionTree"));
+    auto *toolBarList = dialog->findChild<QListWidget *>(QStringLiteral("toolBarList"));
+    auto *currentToolBarList
+        = dialog->findChild<QListWidget *>(QStringLiteral("currentToolBarList"));
+    auto *rightButton = dialog->findChild<QToolButton *>(QStringLiteral("rightButton"));
+    auto *applyButton = dialog->findChild<QPushButton *>(QStringLiteral("applyButton"));
+    QVERIFY(actionTree && toolBarList && currentToolBarList && rightButton && applyButton);
+
+    QTreeWidgetItem *zoomItem
+        = actionTree->findItems(QStringLiteral("Zoom"), Qt::MatchExactly | Qt::MatchRecursive)
+              .value(0);
+    QVERIFY(zoomItem);
+    QCOMPARE(textColor(zoomItem->data(0, Qt::ForegroundRole)), QColor(Qt::blue));
+
+    toolBarList->setCurrentItem(
+        toolBarList->findItems(target->windowTitle(), Qt::MatchExactly).value(0));
+    actionTree->setCurrentItem(zoomItem);
+    QTest::mouseClick(rightButton, Qt::LeftButton);
+    QListWidgetItem *added = currentToolBarList->currentItem();
+    QVERIFY(added);
+    QCOMPARE(added->text(), QStringLiteral("Zoom"));
+    QCOMPARE(textColor(added->data(Qt::ForegroundRole)), QColor(Qt::blue));
+    // Still in the working copy only.
+    QCOMPARE(zoom->parentWidget(), source);
+
+    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QCOMPARE(zoom->parentWidget(), target);
+    QVERIFY(target->actions().contains(zoomAction));
+    QVERIFY(!source->actions().contains(zoomAction));
+    QVERIFY(!managedNames(source).contains(QStringLiteral("zoom")));
+    QCOMPARE(managedNames(target).count(QStringLiteral("zoom")), 1);
+    // No dead button stands in for it anywhere.
+    for (QToolBar *toolBar : { source, target }) {
+        const auto buttons = toolBar->findChildren<QToolButton *>();
+        for (const QToolButton *button : buttons)
+            QVERIFY(button->defaultAction() != zoomAction);
+    }
+    // The toolbar lays it out on its next layout pass.
+    QTRY_VERIFY(zoom->isVisibleTo(mainWindow));
+}
+
+QTEST_MAIN(tst_OutfitterMends)
+#include "tst_outfittermends.moc"
