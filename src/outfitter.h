@@ -73,6 +73,13 @@ public:
     // dropping names it cannot find. Returns true when all was read, else false: nothing changed,
     // unless only the custom section's marker was bad (the default toolbars are then set).
     bool restoreState(const QByteArray &state, int version = 0);
+    // Off by default. When on, saveState() writes its usual bytes followed by an extension block
+    // that readers of the plain format ignore. The block records each default toolbar's default
+    // list, so that restoring after an update adds the actions new to a default list where the
+    // user's list leaves room for them. restoreState() honours a block whatever this says.
+    void setExtendedStateEnabled(bool enabled);
+    // Returns whether saveState() writes the extension block.
+    bool isExtendedStateEnabled() const;
 
 private:
     std::unique_ptr<QtToolBarManagerPrivate> d_ptr;

@@ -5,6 +5,7 @@
 #define TOOLBARMANAGER_P_H
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -14,6 +15,7 @@
 
 #include "outfitter.h"
 
+#include <functional>
 #include <memory>
 
 // The layering: QtToolBarManager -> QtToolBarManagerPrivate -> QtFullToolBarManager ->
@@ -25,6 +27,42 @@ class QDataStream;
 class QMainWindow;
 class QToolBar;
 class QtFullToolBarManager;
+class QtFullToolBarManagerPrivate;
+
+// The extension block of the state bytes: written behind the custom section when the extended
+// state is enabled, read whenever a state carries one. It is a marker byte followed by tagged
+// sections, each a tag byte, a qint32 payload length and the payload, up to the end of the data.
+//
+// A section is one row of the table returned by QtFullToolBarManagerPrivate::stateSections(),
+// kept in stateextension.cpp: its tag, a writer and a reader. To add a section, reserve a tag
+// below, write the two functions in the section's own source file, declare them here and add the
+// row. Readers never see a payload of another tag, and unknown tags are skipped, so older and
+// newer versions of the library read each other's states.
+
+// What restoring the plain records did, for the sections to build on: the toolbar each default
+// record set, by the record's name, and the toolbar each custom record set or made, by the
+// record's object name. A name that found no toolbar is absent.
+struct QtToolBarStateRestored
+{
+    QHash<QString, QToolBar *> defaultRecords;
+    QHash<QString, QToolBar *> customRecords;
+};
+
+// Applies a parsed section after the plain records, through the manager's editing operations.
+using QtToolBarStateApply
+    = std::function<void(QtFullToolBarManagerPrivate *d, const QtToolBarStateRestored &restored)>;
+
+struct QtToolBarStateSection
+{
+    quint8 tag;
+    // Writes the payload into a stream of its own (default QDataStream settings). Returns false
+    // to leave the section out of the block.
+    bool (*write)(const QtFullToolBarManagerPrivate *d, QDataStream &payload);
+    // Parses a whole payload without touching the manager. Returns the function that applies it,
+    // or an empty function when the payload does not parse completely (fields that fail to
+    // read, or bytes left over): the block is then ignored from this section on.
+    QtToolBarStateApply (*read)(const QByteArray &payload);
+};
 
 // Told by the manager of an action that the application destroyed, after the manager has dropped
 // its own records of it. A shown dialog is one: its working copy must never reach a dead action.
@@ -48,6 +86,10 @@ public:
     static constexpr qint32 StateMarker = 0xff;
     static constexpr quint8 DefaultSectionMarker = 0xfe;
     static constexpr quint8 CustomSectionMarker = 0xfd;
+    // The extension block behind the custom section and its section tags.
+    static constexpr quint8 ExtensionMarker = 0xfc;
+    static constexpr quint8 DefaultsKnownTag = 1;
+    static constexpr quint8 AppearanceTag = 2;
     static constexpr const char *WidgetActionClassName = "QToolBarWidgetAction";
     // What QToolBar::addWidget() wraps a widget in: one widget, so one toolbar as well.
     static constexpr const char *PlainWidgetActionClassName = "QWidgetAction";
@@ -72,6 +114,14 @@ public:
     bool restoreState(QDataStream &stream);
     QToolBar *findDefaultToolBar(const QString &name) const;
     QAction *findAction(const QString &name) const;
+
+    // The extension block, in stateextension.cpp. The reader takes the bytes behind a complete
+    // custom section and returns the appliers of the sections that parsed, in block order.
+    static const QList<QtToolBarStateSection> &stateSections();
+    void saveExtension(QDataStream &stream) const;
+    static QList<QtToolBarStateApply> readExtension(const QByteArray &block);
+    void applyExtension(
+        const QList<QtToolBarStateApply> &sections, const QtToolBarStateRestored &restored);
 
     // Objects destroyed behind the manager's back; each pointer is used as a key only.
     void watch(QObject *object);
@@ -112,6 +162,8 @@ public:
     // unregistered or not, so that a listener hears of every action it may still show.
     QSet<QAction *> watchedActions;
     QList<QtFullToolBarManagerListener *> listeners;
+    // Whether saveState() writes the extension block behind the plain state.
+    bool extendedState = false;
 };
 
 class QtFullToolBarManager : public QObject
@@ -145,6 +197,8 @@ public:
 
     QByteArray saveState(int version) const;
     bool restoreState(const QByteArray &state, int version);
+    void setExtendedStateEnabled(bool enabled);
+    bool isExtendedStateEnabled() const;
 
 public Q_SLOTS:
     void resetToolBar(QToolBar *toolBar);

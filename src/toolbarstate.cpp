@@ -10,7 +10,8 @@
 //
 // Complete states are applied record by record, including the one non-transactional case: a wrong
 // custom section marker behind a complete default section applies that section and returns false.
-// Bytes behind a complete state are ignored.
+// Bytes behind a complete state are ignored unless they are an extension block
+// (stateextension.cpp), which is applied after the plain records and never changes the result.
 
 #include "toolbarmanager_p.h"
 
@@ -264,21 +265,24 @@ private:
 
 // The default section, on records already read: each record's action warnings,
 // then its toolbar's, then setToolBar.
-void applyDefaultRecords(
-    QtFullToolBarManagerPrivate *d, NameLookup &lookup, const QList<ToolBarRecord> &records)
+void applyDefaultRecords(QtFullToolBarManagerPrivate *d, NameLookup &lookup,
+    const QList<ToolBarRecord> &records, QtToolBarStateRestored *restored = nullptr)
 {
     for (const ToolBarRecord &record : records) {
         const QList<QAction *> actions = lookup.actionList(record.entries);
-        if (QToolBar *toolBar = lookup.findDefaultToolBar(record.name))
+        if (QToolBar *toolBar = lookup.findDefaultToolBar(record.name)) {
             d->q_ptr->setToolBar(toolBar, actions);
+            if (restored)
+                restored->defaultRecords.insert(record.name, toolBar);
+        }
     }
 }
 
 // The custom section, on records already read: rename or create, then delete the unnamed ones.
 // Toolbars are found by their live object names: a record may rename a toolbar that a later
 // record names.
-void applyCustomRecords(
-    QtFullToolBarManagerPrivate *d, NameLookup &lookup, const QList<ToolBarRecord> &records)
+void applyCustomRecords(QtFullToolBarManagerPrivate *d, NameLookup &lookup,
+    const QList<ToolBarRecord> &records, QtToolBarStateRestored *restored)
 {
     const QList<QToolBar *> existing = d->customToolBars;
     QSet<QToolBar *> named;
@@ -295,6 +299,7 @@ void applyCustomRecords(
         if (toolBar) {
             toolBar->setObjectName(record.name);
             d->q_ptr->setToolBar(toolBar, actions);
+            restored->customRecords.insert(record.name, toolBar);
         }
     }
     for (QToolBar *toolBar : existing) {
@@ -313,6 +318,8 @@ QByteArray QtFullToolBarManager::saveState(int version) const
     stream << qint32(QtFullToolBarManagerPrivate::StateMarker);
     stream << qint32(version);
     d->saveState(stream);
+    if (d->extendedState)
+        d->saveExtension(stream);
     return state;
 }
 
@@ -383,10 +390,13 @@ bool QtFullToolBarManagerPrivate::restoreState(QDataStream &stream)
     QList<ToolBarRecord> customRecords;
     if (!readSection(stream, true, &customRecords))
         return false;
+    const QList<QtToolBarStateApply> extension = readExtension(stream.device()->readAll());
 
     NameLookup lookup(this);
-    applyDefaultRecords(this, lookup, defaultRecords);
-    applyCustomRecords(this, lookup, customRecords);
+    QtToolBarStateRestored restored;
+    applyDefaultRecords(this, lookup, defaultRecords, &restored);
+    applyCustomRecords(this, lookup, customRecords, &restored);
+    applyExtension(extension, restored);
     return true;
 }
 
