@@ -288,6 +288,8 @@ void OutfitterPrivate::updateButtons()
     ui.downButton->setEnabled(hasManager && row >= 0 && row < count - 1);
     ui.leftButton->setEnabled(hasManager && row >= 0);
     ui.rightButton->setEnabled(hasManager && currentActionItem && currentEntry);
+    if (appearance)
+        appearance->update();
 }
 
 void OutfitterPrivate::currentToolBarChanged(QListWidgetItem *current)
@@ -548,6 +550,8 @@ void OutfitterPrivate::applyClicked()
         entry->setToolBar(toolBar);
         manager->setToolBar(toolBar, actions);
     }
+    if (appearance)
+        appearance->apply();
 }
 
 void OutfitterPrivate::okClicked()
@@ -591,6 +595,8 @@ void OutfitterPrivate::defaultClicked()
     const QList<ToolBarEntry *> entries = entryToActions.keys();
     for (ToolBarEntry *entry : entries)
         removeEntry(entry);
+    if (appearance)
+        appearance->restoreAll();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -704,7 +710,8 @@ bool Outfitter::testOption(Option option) const
 void Outfitter::setOptions(Options options)
 {
     Q_D(Outfitter);
-    const Options known = DragAndDrop | ActionFilter | KeyboardNavigation | AccessibleLabels;
+    const Options known
+        = DragAndDrop | ActionFilter | KeyboardNavigation | AccessibleLabels | ToolBarAppearance;
     options &= known;
     const Options changed = options ^ d->options;
     if (!changed)
@@ -721,7 +728,8 @@ Outfitter::Options Outfitter::options() const
 
 void OutfitterPrivate::applyOptions(::Outfitter::Options changed)
 {
-    Q_UNUSED(changed);
+    if (changed.testFlag(::Outfitter::ToolBarAppearance))
+        applyToolBarAppearanceOption();
 }
 
 // Neither handler calls QDialog's, by design and as in every version so far: showing loads the

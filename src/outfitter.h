@@ -81,6 +81,19 @@ public:
     // Returns whether saveState() writes the extension block.
     bool isExtendedStateEnabled() const;
 
+    // Turns on or off (the default) a context menu on the managed toolbars of the main window:
+    // the main window's own popup menu (createPopupMenu()), then the text position and icon size
+    // of the toolbar under the pointer, "Lock Toolbar Positions" and the configure action. A
+    // choice takes effect at once. Off, the main window behaves as it does without the manager.
+    void setContextMenuEnabled(bool enabled);
+    // Returns whether the context menu is on.
+    bool isContextMenuEnabled() const;
+    // Sets the action the context menu ends with, typically the one that opens the dialog; null
+    // for none. The manager does not own it; a destroyed action counts as none.
+    void setConfigureAction(QAction *action);
+    // Returns the configure action, or null.
+    QAction *configureAction() const;
+
 private:
     std::unique_ptr<QtToolBarManagerPrivate> d_ptr;
     Q_DECLARE_PRIVATE(QtToolBarManager)
@@ -109,7 +122,11 @@ public:
         // mnemonics on the labels and buttons.
         KeyboardNavigation = 0x4,
         // Accessible names and tool tips for the icon-only buttons, the views and the action items.
-        AccessibleLabels = 0x8
+        AccessibleLabels = 0x8,
+        // A text position and an icon size for the current toolbar, under its list of actions;
+        // Apply gives them to the toolbar, Restore All puts back the registered ones. Turning it
+        // off drops the choices not applied yet.
+        ToolBarAppearance = 0x10
     };
     Q_DECLARE_FLAGS(Options, Option)
 

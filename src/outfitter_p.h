@@ -6,6 +6,8 @@
 
 #include "outfitter.h"
 #include "toolbarmanager_p.h"
+#include "outfitterappearance_p.h"
+#include "toolbarappearance_p.h"
 #include "ui_outfitter.h"
 
 #include <QList>
@@ -14,6 +16,9 @@
 #include <QSet>
 #include <QString>
 #include <QToolBar>
+
+#include <memory>
+#include <optional>
 
 class QAction;
 class QListWidgetItem;
@@ -37,6 +42,10 @@ public:
     void setToolBar(QToolBar *toolBar) { toolBar_ = toolBar; }
     QString name() const { return name_; }
     void setName(const QString &name) { name_ = name; }
+    // The look chosen in the working copy; none until one is chosen (the toolbar's own, or the
+    // main window's for a toolbar made with New, stands for it).
+    std::optional<ToolBarLook> look() const { return look_; }
+    void setLook(const std::optional<ToolBarLook> &look) { look_ = look; }
 
 private:
     Q_DISABLE_COPY(ToolBarEntry)
@@ -44,6 +53,7 @@ private:
     // Guarded: a toolbar the application destroys while the dialog is shown reads as none.
     QPointer<QToolBar> toolBar_;
     QString name_;
+    std::optional<ToolBarLook> look_;
 };
 
 // The dialog's working copy. The maps keyed by pointers are QMaps like the manager's, so that their
@@ -85,6 +95,7 @@ public:
 
     // Sets up or takes down what the options that changed bring; the working copy stays.
     void applyOptions(::Outfitter::Options changed);
+    void applyToolBarAppearanceOption();
 
     void newClicked();
     void removeClicked();
@@ -137,6 +148,8 @@ public:
     QString separatorText;
     ::Outfitter::Options options;
     OutfitterForm ui;
+    // The text position and icon size choosers, while ToolBarAppearance is on.
+    std::unique_ptr<OutfitterAppearance> appearance;
 };
 
 #endif // OUTFITTER_P_H

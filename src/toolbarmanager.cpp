@@ -96,6 +96,7 @@ void QtFullToolBarManagerPrivate::toolBarDestroyed(QToolBar *toolBar)
     toolBarContentsWithSeparators.remove(toolBar);
     defaultToolBars.remove(toolBar);
     customToolBars.removeAll(toolBar);
+    firstLooks.remove(toolBar);
 }
 
 void QtFullToolBarManagerPrivate::mainWindowDestroyed(QMainWindow *window)
@@ -309,6 +310,7 @@ void QtFullToolBarManager::addDefaultToolBar(QToolBar *toolBar, const QString &c
     d->defaultToolBars.insert(toolBar, contents);
     d->toolBarContents.insert(toolBar, contents);
     d->toolBarContentsWithSeparators.insert(toolBar, withSeparators);
+    d->firstLooks.insert(toolBar, ToolBarLooks::lookOf(toolBar));
     d->watch(toolBar);
 }
 
@@ -476,6 +478,7 @@ QToolBar *QtFullToolBarManager::createToolBar(const QString &toolBarName)
     d->customToolBars.append(toolBar);
     d->toolBarContents.insert(toolBar, QList<QAction *>());
     d->toolBarContentsWithSeparators.insert(toolBar, QList<QAction *>());
+    d->firstLooks.insert(toolBar, ToolBarLooks::lookOf(toolBar));
     d->watch(toolBar);
     return toolBar;
 }
@@ -489,6 +492,7 @@ void QtFullToolBarManager::deleteToolBar(QToolBar *toolBar)
     d->customToolBars.removeAll(toolBar);
     d->toolBarContents.remove(toolBar);
     d->toolBarContentsWithSeparators.remove(toolBar);
+    d->firstLooks.remove(toolBar);
     d->unwatch(toolBar);
     delete toolBar;
 }
@@ -506,6 +510,7 @@ void QtFullToolBarManager::removeDefaultToolBar(QToolBar *toolBar)
     d->toolBarContents.remove(toolBar);
     d->toolBarContentsWithSeparators.remove(toolBar);
     d->defaultToolBars.remove(toolBar);
+    d->firstLooks.remove(toolBar);
     d->unwatch(toolBar);
     d->forgetActions(defaults, QtFullToolBarManagerPrivate::ForgetMode::TakeOffWidgets);
 
@@ -554,6 +559,8 @@ void QtToolBarManager::setMainWindow(QMainWindow *mainWindow)
 {
     Q_D(QtToolBarManager);
     d->manager->setMainWindow(mainWindow);
+    if (d->contextMenu)
+        d->contextMenu->setMainWindow(mainWindow);
 }
 
 QMainWindow *QtToolBarManager::mainWindow() const
@@ -602,4 +609,39 @@ bool QtToolBarManager::restoreState(const QByteArray &state, int version)
 {
     Q_D(QtToolBarManager);
     return d->manager->restoreState(state, version);
+}
+
+void QtToolBarManager::setContextMenuEnabled(bool enabled)
+{
+    Q_D(QtToolBarManager);
+    if (enabled == isContextMenuEnabled())
+        return;
+    if (!enabled) {
+        delete d->contextMenu;
+        d->contextMenu = nullptr;
+        return;
+    }
+    d->contextMenu = new ToolBarContextMenu(this, d->manager);
+    d->contextMenu->setConfigureAction(d->configureAction);
+    d->contextMenu->setMainWindow(d->manager->mainWindow());
+}
+
+bool QtToolBarManager::isContextMenuEnabled() const
+{
+    Q_D(const QtToolBarManager);
+    return d->contextMenu != nullptr;
+}
+
+void QtToolBarManager::setConfigureAction(QAction *action)
+{
+    Q_D(QtToolBarManager);
+    d->configureAction = action;
+    if (d->contextMenu)
+        d->contextMenu->setConfigureAction(action);
+}
+
+QAction *QtToolBarManager::configureAction() const
+{
+    Q_D(const QtToolBarManager);
+    return d->configureAction.data();
 }

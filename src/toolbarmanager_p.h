@@ -9,11 +9,13 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include "outfitter.h"
+#include "toolbarappearance_p.h"
 
 #include <functional>
 #include <memory>
@@ -164,6 +166,8 @@ public:
     QList<QtFullToolBarManagerListener *> listeners;
     // Whether saveState() writes the extension block behind the plain state.
     bool extendedState = false;
+    // Each managed toolbar's look when the manager met it (registration or creation).
+    QHash<QToolBar *, ToolBarLook> firstLooks;
 };
 
 class QtFullToolBarManager : public QObject
@@ -241,6 +245,9 @@ public:
 
     QtToolBarManager *q_ptr = nullptr;
     QtFullToolBarManager *manager = nullptr;
+    // Present while the context menu is enabled; a child of the public manager.
+    ToolBarContextMenu *contextMenu = nullptr;
+    QPointer<QAction> configureAction;
 };
 
 #endif // TOOLBARMANAGER_P_H

@@ -1,0 +1,231 @@
+// The dialog's text position and icon size choosers (the ToolBarAppearance option).
+
+#include "outfitterappearance_p.h"
+
+#include "outfitter_p.h"
+#include "toolbarmanager_p.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <utility>
+
+namespace {
+
+const char *const Context = "Outfitter";
+
+const char *const StyleTexts[] = {
+    QT_TRANSLATE_NOOP("Outfitter", "Icons only"),
+    QT_TRANSLATE_NOOP("Outfitter", "Text only"),
+    QT_TRANSLATE_NOOP("Outfitter", "Text beside icons"),
+    QT_TRANSLATE_NOOP("Outfitter", "Text under icons"),
+    QT_TRANSLATE_NOOP("Outfitter", "Follow style"),
+};
+
+const char *const SizeTexts[] = {
+    QT_TRANSLATE_NOOP("Outfitter", "Default"),
+    QT_TRANSLATE_NOOP("Outfitter", "Small"),
+    QT_TRANSLATE_NOOP("Outfitter", "Medium"),
+    QT_TRANSLATE_NOOP("Outfitter", "Large"),
+    QT_TRANSLATE_NOOP("Outfitter", "Huge"),
+};
+
+// The layout that holds the widget as one of its items, searched from the given one down.
+QLayout *holderOf(QLayout *layout, QWidget *widget)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return layout;
+        if (QLayout *inner = item->layout()) {
+            if (QLayout *found = holderOf(inner, widget))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+OutfitterAppearance::OutfitterAppearance(OutfitterPrivate *dialog)
+    : d(dialog)
+{
+    QWidget *form = d->q_ptr;
+    panel = new QWidget(form);
+    panel->setObjectName(QStringLiteral("toolBarAppearancePanel"));
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(6);
+
+    textPositionLabel = new QLabel(QCoreApplication::translate(Context, "Text position"), panel);
+    textPositionLabel->setObjectName(QStringLiteral("textPositionLabel"));
+    textPositionCombo = new QComboBox(panel);
+    textPositionCombo->setObjectName(QStringLiteral("textPositionCombo"));
+    for (int style = Qt::ToolButtonIconOnly; style <= Qt::ToolButtonFollowStyle; ++style)
+        textPositionCombo->addItem(QCoreApplication::translate(Context, StyleTexts[style]), style);
+    textPositionLabel->setBuddy(textPositionCombo);
+
+    iconSizeLabel = new QLabel(QCoreApplication::translate(Context, "Icon size"), panel);
+    iconSizeLabel->setObjectName(QStringLiteral("iconSizeLabel"));
+    iconSizeCombo = new QComboBox(panel);
+    iconSizeCombo->setObjectName(QStringLiteral("iconSizeCombo"));
+    iconSizeCombo->addItem(QCoreApplication::translate(Context, SizeTexts[0]), QSize());
+    for (int i = 0; i < ToolBarLooks::ExtentCount; ++i) {
+        const int extent = ToolBarLooks::scaledExtent(ToolBarLooks::BaseExtents[i], form);
+        iconSizeCombo->addItem(
+            QCoreApplication::translate(Context, SizeTexts[i + 1]), QSize(extent, extent));
+    }
+    iconSizeLabel->setBuddy(iconSizeCombo);
+
+    grid->addWidget(textPositionLabel, 0, 0);
+    grid->addWidget(textPositionCombo, 0, 1);
+    grid->addWidget(iconSizeLabel, 1, 0);
+    grid->addWidget(iconSizeCombo, 1, 1);
+    grid->setColumnStretch(1, 1);
+
+    // Under the list of the current toolbar's actions, in the same cell of the form.
+    QListWidget *list = d->ui.currentToolBarList;
+    QGridLayout *formGrid = d->ui.gridLayout;
+    const int index = formGrid->indexOf(list);
+    if (index >= 0) {
+        int row = 0;
+        int columnIndex = 0;
+        int rowSpan = 0;
+        int columnSpan = 0;
+        formGrid->getItemPosition(index, &row, &columnIndex, &rowSpan, &columnSpan);
+        delete formGrid->takeAt(index);
+        column = new QVBoxLayout;
+        column->setContentsMargins(0, 0, 0, 0);
+        column->setSpacing(formGrid->verticalSpacing());
+        column->addWidget(list);
+        column->addWidget(panel);
+        formGrid->addLayout(column, row, columnIndex, rowSpan, columnSpan);
+    } else if (auto *box = qobject_cast<QBoxLayout *>(holderOf(formGrid, list))) {
+        box->insertWidget(box->indexOf(list) + 1, panel);
+    } else {
+        formGrid->addWidget(panel, formGrid->rowCount(), 0, 1, formGrid->columnCount());
+    }
+    QWidget::setTabOrder(list, textPositionCombo);
+    QWidget::setTabOrder(textPositionCombo, iconSizeCombo);
+
+    QObject::connect(textPositionCombo,
+        static_cast<void (QComboBox::*)(int)>(&QComboBox::currentIndexChanged), panel,
+        [this](int chosen) { choose(true, chosen); });
+    QObject::connect(iconSizeCombo,
+        static_cast<void (QComboBox::*)(int)>(&QComboBox::currentIndexChanged), panel,
+        [this](int chosen) { choose(false, chosen); });
+
+    update();
+}
+
+OutfitterAppearance::~OutfitterAppearance()
+{
+    QListWidget *list = d->ui.currentToolBarList;
+    QGridLayout *formGrid = d->ui.gridLayout;
+    if (column) {
+        const int index = formGrid->indexOf(column);
+        if (index >= 0) {
+            int row = 0;
+            int columnIndex = 0;
+            int rowSpan = 0;
+            int columnSpan = 0;
+            formGrid->getItemPosition(index, &row, &columnIndex, &rowSpan, &columnSpan);
+            formGrid->takeAt(index);
+            column->removeWidget(list);
+            formGrid->addWidget(list, row, columnIndex, rowSpan, columnSpan);
+        }
+        delete column;
+    }
+    delete panel;
+}
+
+ToolBarLook OutfitterAppearance::lookOf(ToolBarEntry *entry) const
+{
+    if (!entry)
+        return ToolBarLook();
+    if (const std::optional<ToolBarLook> chosen = entry->look())
+        return *chosen;
+    if (QToolBar *toolBar = entry->toolBar())
+        return ToolBarLooks::lookOf(toolBar);
+    return ToolBarLooks::mainWindowLook(
+        d->toolBarManager ? d->toolBarManager->mainWindow() : nullptr);
+}
+
+void OutfitterAppearance::update()
+{
+    const bool enabled = d->toolBarManager && d->currentEntry;
+    panel->setEnabled(enabled);
+    const QSignalBlocker styleBlocker(textPositionCombo);
+    const QSignalBlocker sizeBlocker(iconSizeCombo);
+    if (!enabled) {
+        textPositionCombo->setCurrentIndex(-1);
+        iconSizeCombo->setCurrentIndex(-1);
+        return;
+    }
+    const ToolBarLook look = lookOf(d->currentEntry);
+    textPositionCombo->setCurrentIndex(textPositionCombo->findData(static_cast<int>(look.style)));
+    // A size the application chose that is none of the offered ones shows as no choice.
+    iconSizeCombo->setCurrentIndex(iconSizeCombo->findData(look.iconSize));
+}
+
+void OutfitterAppearance::choose(bool style, int index)
+{
+    ToolBarEntry *entry = d->currentEntry;
+    if (!entry || !d->toolBarManager || index < 0)
+        return;
+    ToolBarLook look = lookOf(entry);
+    if (style) {
+        const int value = textPositionCombo->itemData(index).toInt();
+        if (!ToolBarLooks::isStyle(value))
+            return;
+        look.style = static_cast<Qt::ToolButtonStyle>(value);
+    } else {
+        look.iconSize = iconSizeCombo->itemData(index).toSize();
+    }
+    entry->setLook(look);
+}
+
+void OutfitterAppearance::apply()
+{
+    for (auto it = d->entryToActions.cbegin(); it != d->entryToActions.cend(); ++it) {
+        ToolBarEntry *entry = it.key();
+        const std::optional<ToolBarLook> chosen = entry->look();
+        if (chosen && entry->toolBar())
+            ToolBarLooks::applyLook(entry->toolBar(), *chosen);
+    }
+}
+
+void OutfitterAppearance::restoreAll()
+{
+    QtFullToolBarManager *manager = d->toolBarManager.data();
+    if (!manager)
+        return;
+    const QtFullToolBarManagerPrivate *managerData = QtFullToolBarManagerPrivate::get(manager);
+    const ToolBarLook fresh = ToolBarLooks::mainWindowLook(manager->mainWindow());
+    for (auto it = d->entryToActions.cbegin(); it != d->entryToActions.cend(); ++it) {
+        ToolBarEntry *entry = it.key();
+        if (d->isDefaultEntry(entry))
+            entry->setLook(managerData->firstLooks.value(entry->toolBar(), fresh));
+        else
+            entry->setLook(fresh);
+    }
+    update();
+}
+
+void OutfitterPrivate::applyToolBarAppearanceOption()
+{
+    if (options.testFlag(::Outfitter::ToolBarAppearance)) {
+        if (!appearance)
+            appearance.reset(new OutfitterAppearance(this));
+        return;
+    }
+    appearance.reset();
+    for (ToolBarEntry *entry : std::as_const(allEntries))
+        entry->setLook(std::nullopt);
+}

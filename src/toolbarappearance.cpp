@@ -1,0 +1,219 @@
+// How managed toolbars show their buttons: reading and setting their text position and icon size,
+// locking their positions, and the context menu that offers these over a toolbar.
+
+#include "toolbarappearance_p.h"
+#include "toolbarmanager_p.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QScreen>
+#include <QStyle>
+#include <QToolBar>
+
+namespace {
+
+const char *const Context = "QtToolBarManager";
+
+struct StyleChoice
+{
+    Qt::ToolButtonStyle style;
+    const char *text;
+};
+
+const StyleChoice StyleChoices[] = {
+    { Qt::ToolButtonIconOnly, QT_TRANSLATE_NOOP("QtToolBarManager", "Icons Only") },
+    { Qt::ToolButtonTextOnly, QT_TRANSLATE_NOOP("QtToolBarManager", "Text Only") },
+    { Qt::ToolButtonTextBesideIcon, QT_TRANSLATE_NOOP("QtToolBarManager", "Text Beside Icons") },
+    { Qt::ToolButtonTextUnderIcon, QT_TRANSLATE_NOOP("QtToolBarManager", "Text Under Icons") },
+    { Qt::ToolButtonFollowStyle, QT_TRANSLATE_NOOP("QtToolBarManager", "Follow Style") },
+};
+
+// The main window's size first, then the offered sizes in the order of BaseExtents.
+const char *const SizeTexts[] = {
+    QT_TRANSLATE_NOOP("QtToolBarManager", "Default"),
+    QT_TRANSLATE_NOOP("QtToolBarManager", "Small"),
+    QT_TRANSLATE_NOOP("QtToolBarManager", "Medium"),
+    QT_TRANSLATE_NOOP("QtToolBarManager", "Large"),
+    QT_TRANSLATE_NOOP("QtToolBarManager", "Huge"),
+};
+
+} // namespace
+
+int ToolBarLooks::scaledExtent(int baseExtent, const QWidget *widget)
+{
+#ifdef Q_OS_MACOS
+    Q_UNUSED(widget);
+    return baseExtent;
+#else
+    const QScreen *screen = widget ? widget->screen() : QGuiApplication::primaryScreen();
+    const qreal dpi = screen ? screen->logicalDotsPerInchX() : 96.0;
+    return qRound(baseExtent * dpi / 96.0);
+#endif
+}
+
+QSize ToolBarLooks::followedIconSize(const QToolBar *toolBar)
+{
+    if (const auto *window = qobject_cast<const QMainWindow *>(toolBar->parentWidget()))
+        return window->iconSize();
+    const int extent = toolBar->style()->pixelMetric(QStyle::PM_ToolBarIconSize, nullptr, toolBar);
+    return QSize(extent, extent);
+}
+
+ToolBarLook ToolBarLooks::lookOf(const QToolBar *toolBar)
+{
+    ToolBarLook look;
+    if (!toolBar)
+        return look;
+    look.style = toolBar->toolButtonStyle();
+    const QSize size = toolBar->iconSize();
+    if (size != followedIconSize(toolBar))
+        look.iconSize = size;
+    return look;
+}
+
+ToolBarLook ToolBarLooks::mainWindowLook(const QMainWindow *mainWindow)
+{
+    ToolBarLook look;
+    if (mainWindow)
+        look.style = mainWindow->toolButtonStyle();
+    return look;
+}
+
+void ToolBarLooks::applyLook(QToolBar *toolBar, const ToolBarLook &look)
+{
+    if (!toolBar || lookOf(toolBar) == look)
+        return;
+    toolBar->setToolButtonStyle(look.style);
+    // An invalid size makes the toolbar follow its main window again.
+    toolBar->setIconSize(look.iconSize);
+}
+
+bool ToolBarLooks::isStyle(int value)
+{
+    return value >= Qt::ToolButtonIconOnly && value <= Qt::ToolButtonFollowStyle;
+}
+
+bool ToolBarLooks::isLocked(const QList<QToolBar *> &toolBars)
+{
+    for (QToolBar *toolBar : toolBars) {
+        if (toolBar->isMovable())
+            return false;
+    }
+    return !toolBars.isEmpty();
+}
+
+void ToolBarLooks::setLocked(const QList<QToolBar *> &toolBars, bool locked)
+{
+    for (QToolBar *toolBar : toolBars)
+        toolBar->setMovable(!locked);
+}
+
+ToolBarContextMenu::ToolBarContextMenu(QtToolBarManager *owner, QtFullToolBarManager *fullManager)
+    : QObject(owner)
+    , manager(fullManager)
+{
+}
+
+void ToolBarContextMenu::setMainWindow(QMainWindow *mainWindow)
+{
+    if (window == mainWindow)
+        return;
+    if (window)
+        window->removeEventFilter(this);
+    window = mainWindow;
+    if (mainWindow)
+        mainWindow->installEventFilter(this);
+}
+
+QToolBar *ToolBarContextMenu::managedToolBarAt(const QPoint &pos) const
+{
+    QWidget *child = window->childAt(pos);
+    while (child && child != window) {
+        if (auto *toolBar = qobject_cast<QToolBar *>(child))
+            return manager->toolBarsActions().contains(toolBar) ? toolBar : nullptr;
+        child = child->parentWidget();
+    }
+    return nullptr;
+}
+
+bool ToolBarContextMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ContextMenu || !window || watched != window.data())
+        return false;
+    auto *menuEvent = static_cast<QContextMenuEvent *>(event);
+    QToolBar *toolBar = managedToolBarAt(menuEvent->pos());
+    if (!toolBar)
+        return false;
+    QMenu *menu = createMenu(toolBar);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(menuEvent->globalPos());
+    menuEvent->accept();
+    return true;
+}
+
+QMenu *ToolBarContextMenu::createMenu(QToolBar *toolBar)
+{
+    // The main window's own menu first, so that an application's override still counts.
+    QMenu *menu = window ? window->createPopupMenu() : nullptr;
+    if (!menu)
+        menu = new QMenu(window);
+    if (!menu->isEmpty())
+        menu->addSeparator();
+
+    const QPointer<QToolBar> target(toolBar);
+    const ToolBarLook look = ToolBarLooks::lookOf(toolBar);
+
+    QMenu *textMenu = menu->addMenu(QCoreApplication::translate(Context, "Text Position"));
+    textMenu->setObjectName(QStringLiteral("textPositionMenu"));
+    auto *styles = new QActionGroup(textMenu);
+    for (const StyleChoice &choice : StyleChoices) {
+        QAction *action = textMenu->addAction(QCoreApplication::translate(Context, choice.text));
+        action->setCheckable(true);
+        action->setChecked(look.style == choice.style);
+        action->setData(static_cast<int>(choice.style));
+        styles->addAction(action);
+        const Qt::ToolButtonStyle style = choice.style;
+        connect(action, &QAction::triggered, this, [target, style]() {
+            if (target)
+                target->setToolButtonStyle(style);
+        });
+    }
+
+    QMenu *sizeMenu = menu->addMenu(QCoreApplication::translate(Context, "Icon Size"));
+    sizeMenu->setObjectName(QStringLiteral("iconSizeMenu"));
+    auto *sizes = new QActionGroup(sizeMenu);
+    for (int i = 0; i <= ToolBarLooks::ExtentCount; ++i) {
+        const QSize size = i == 0
+            ? QSize()
+            : QSize(ToolBarLooks::scaledExtent(ToolBarLooks::BaseExtents[i - 1], toolBar),
+                ToolBarLooks::scaledExtent(ToolBarLooks::BaseExtents[i - 1], toolBar));
+        QAction *action = sizeMenu->addAction(QCoreApplication::translate(Context, SizeTexts[i]));
+        action->setCheckable(true);
+        action->setChecked(look.iconSize == size);
+        action->setData(size);
+        sizes->addAction(action);
+        connect(action, &QAction::triggered, this, [target, size]() {
+            if (target)
+                target->setIconSize(size);
+        });
+    }
+
+    QAction *lock = menu->addAction(QCoreApplication::translate(Context, "Lock Toolbar Positions"));
+    lock->setObjectName(QStringLiteral("lockToolBarPositionsAction"));
+    lock->setCheckable(true);
+    lock->setChecked(ToolBarLooks::isLocked(manager->toolBarsActions().keys()));
+    connect(lock, &QAction::triggered, this, [this](bool checked) {
+        ToolBarLooks::setLocked(manager->toolBarsActions().keys(), checked);
+    });
+
+    if (configureAction) {
+        menu->addSeparator();
+        menu->addAction(configureAction.data());
+    }
+    return menu;
+}

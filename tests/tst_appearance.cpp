@@ -1,0 +1,889 @@
+// Per-toolbar text position and icon size: the dialog's choosers (the ToolBarAppearance option)
+// and the manager's context menu on the toolbars, driven as a user would.
+
+#include "outfitter_p.h"
+#include "toolbarappearance_p.h"
+#include "toolbarmanager_p.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// An application that adds an entry of its own to the main window's popup menu.
+class MainWindow : public QMainWindow
+{
+public:
+    QMenu *createPopupMenu() override
+    {
+        QMenu *menu = QMainWindow::createPopupMenu();
+        if (!menu)
+            menu = new QMenu(this);
+        menu->addAction(QStringLiteral("Application entry"));
+        return menu;
+    }
+};
+
+QtMessageHandler previousHandler = nullptr;
+
+// The offscreen platform cannot raise a popup menu nor grab the keyboard for it, and says so each
+// time a menu opens; every other message goes on to the test's handler.
+void dropPopupNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg
+        && (message == QLatin1String("This plugin does not support raise()")
+            || message == QLatin1String("This plugin does not support grabbing the keyboard")))
+        return;
+    previousHandler(type, context, message);
+}
+
+bool showWindow(QWidget *window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && !window->windowHandle())
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
+QSize square(int baseExtent)
+{
+    const int extent = ToolBarLooks::scaledExtent(baseExtent, nullptr);
+    return QSize(extent, extent);
+}
+
+// The next widget of the tab chain that the form names, past the views' own parts.
+QWidget *nextNamed(QWidget *widget)
+{
+    QWidget *next = widget->nextInFocusChain();
+    while (next != widget
+        && (next->objectName().isEmpty() || next->objectName().startsWith(QLatin1String("qt_"))))
+        next = next->nextInFocusChain();
+    return next;
+}
+
+QStringList actionTexts(const QMenu *menu)
+{
+    QStringList texts;
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions)
+        texts << (action->isSeparator() ? QStringLiteral("--") : action->text());
+    return texts;
+}
+
+QAction *checkedAction(const QMenu *menu)
+{
+    const QList<QAction *> actions = menu->actions();
+    QAction *found = nullptr;
+    for (QAction *action : actions) {
+        if (action->isChecked()) {
+            if (found)
+                return nullptr; // two checked entries are as wrong as none
+            found = action;
+        }
+    }
+    return found;
+}
+
+QAction *actionTexted(const QMenu *menu, const QString &text)
+{
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class tst_Appearance : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    // The dialog's choosers.
+    void offLeavesTheFormAsItWas();
+    void onPlacesLabelledCombosUnderTheList();
+    void turningOffPutsTheFormBack();
+    void combosShowTheCurrentToolBar();
+    void eachToolBarKeepsItsChoice();
+    void applyGivesTheChoice_data();
+    void applyGivesTheChoice();
+    void applyChangesOnlyTheChanged();
+    void okApplies();
+    void cancelDropsTheChoices();
+    void newStartsFromTheMainWindow();
+    void restoreAllPutsRegisteredLooksBack();
+    void disabledWithoutToolBarOrManager();
+    void optionOnWhileShown();
+
+    // The context menu.
+    void contextMenuOffByDefault();
+    void contextMenuShowsEntries();
+    void contextMenuChecksCurrent_data();
+    void contextMenuChecksCurrent();
+    void contextMenuTextPosition_data();
+    void contextMenuTextPosition();
+    void contextMenuIconSize_data();
+    void contextMenuIconSize();
+    void contextMenuLocksPositions();
+    void contextMenuConfigureAction();
+    void contextMenuOnlyOverManagedToolBars();
+    void contextMenuTurnedOff();
+    void contextMenuFollowsMainWindow();
+    void contextMenuOutlivesItsManager();
+    void firstLooksAreRemembered();
+
+private:
+    bool showDialog();
+    QMenu *openContextMenu(QToolBar *toolBar);
+    QMenu *subMenu(QMenu *menu, const char *name) const;
+    void chooseInCombos(int styleRow, int sizeRow);
+    void selectToolBar(QToolBar *toolBar);
+    QtFullToolBarManager *fullManager() const;
+    template<typename T> T *child(const char *name) const
+    {
+        return dialog->findChild<T *>(QLatin1String(name));
+    }
+
+    MainWindow *mainWindow = nullptr;
+    QtToolBarManager *manager = nullptr;
+    QToolBar *fileBar = nullptr;
+    QToolBar *editBar = nullptr;
+    QToolBar *customBar = nullptr;
+    QAction *open = nullptr;
+    QAction *cut = nullptr;
+    Outfitter *dialog = nullptr;
+};
+
+void tst_Appearance::initTestCase()
+{
+    previousHandler = qInstallMessageHandler(dropPopupNotices);
+}
+
+void tst_Appearance::init()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+#endif
+    mainWindow = new MainWindow;
+    mainWindow->resize(600, 300);
+    fileBar = new QToolBar(QStringLiteral("File"), mainWindow);
+    fileBar->setObjectName(QStringLiteral("fileBar"));
+    open = fileBar->addAction(QStringLiteral("Open"));
+    open->setObjectName(QStringLiteral("open"));
+    editBar = new QToolBar(QStringLiteral("Edit"), mainWindow);
+    editBar->setObjectName(QStringLiteral("editBar"));
+    cut = editBar->addAction(QStringLiteral("Cut"));
+    cut->setObjectName(QStringLiteral("cut"));
+    // The application registers the edit toolbar with text beside large icons.
+    editBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    editBar->setIconSize(square(32));
+    mainWindow->addToolBar(fileBar);
+    mainWindow->addToolBar(editBar);
+
+    manager = new QtToolBarManager;
+    manager->setMainWindow(mainWindow);
+    manager->addToolBar(fileBar, QStringLiteral("File"));
+    manager->addToolBar(editBar, QStringLiteral("Edit"));
+    customBar = fullManager()->createToolBar(QStringLiteral("Custom"));
+    QVERIFY(customBar);
+    customBar->setObjectName(QStringLiteral("customBar"));
+    fullManager()->setToolBar(customBar, { open, cut });
+
+    dialog = new Outfitter;
+    dialog->setToolBarManager(manager);
+}
+
+void tst_Appearance::cleanup()
+{
+    delete dialog;
+    dialog = nullptr;
+    delete manager;
+    manager = nullptr;
+    delete mainWindow;
+    mainWindow = nullptr;
+}
+
+QtFullToolBarManager *tst_Appearance::fullManager() const
+{
+    return QtToolBarManagerPrivate::get(manager)->manager;
+}
+
+bool tst_Appearance::showDialog()
+{
+    return showWindow(dialog);
+}
+
+void tst_Appearance::selectToolBar(QToolBar *toolBar)
+{
+    auto *list = child<QListWidget>("toolBarList");
+    const QList<QListWidgetItem *> items
+        = list->findItems(toolBar->windowTitle(), Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    list->setCurrentItem(items.first());
+}
+
+void tst_Appearance::chooseInCombos(int styleRow, int sizeRow)
+{
+    auto *textPosition = child<QComboBox>("textPositionCombo");
+    auto *iconSize = child<QComboBox>("iconSizeCombo");
+    QVERIFY(textPosition && iconSize);
+    QVERIFY(textPosition->isEnabled() && iconSize->isEnabled());
+    textPosition->setCurrentIndex(styleRow);
+    iconSize->setCurrentIndex(sizeRow);
+}
+
+QMenu *tst_Appearance::openContextMenu(QToolBar *toolBar)
+{
+    const QPoint pos(toolBar->width() - 2, toolBar->height() / 2);
+    QWidget *target = toolBar->childAt(pos);
+    if (!target)
+        target = toolBar;
+    const QPoint local = target->mapFrom(toolBar, pos);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
+    QApplication::sendEvent(target, &event);
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+QMenu *tst_Appearance::subMenu(QMenu *menu, const char *name) const
+{
+    return menu ? menu->findChild<QMenu *>(QLatin1String(name)) : nullptr;
+}
+
+// --- the dialog's choosers ------------------------------------------------------------------
+
+void tst_Appearance::offLeavesTheFormAsItWas()
+{
+    QVERIFY(!dialog->testOption(Outfitter::ToolBarAppearance));
+    QVERIFY(showDialog());
+    QVERIFY(!child<QComboBox>("textPositionCombo"));
+    QVERIFY(!child<QComboBox>("iconSizeCombo"));
+    auto *grid = child<QGridLayout>("gridLayout");
+    const int index = grid->indexOf(child<QListWidget>("currentToolBarList"));
+    QVERIFY(index >= 0);
+    int row = -1;
+    int column = -1;
+    int rowSpan = -1;
+    int columnSpan = -1;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    QCOMPARE(QList<int>({ row, column, rowSpan, columnSpan }), QList<int>({ 3, 2, 1, 1 }));
+    QCOMPARE(grid->count(), 8);
+
+    // Apply touches no look.
+    selectToolBar(fileBar);
+    child<QPushButton>("applyButton")->click();
+    QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(editBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+}
+
+void tst_Appearance::onPlacesLabelledCombosUnderTheList()
+{
+    dialog->setOption(Outfitter::ToolBarAppearance);
+    QVERIFY(dialog->testOption(Outfitter::ToolBarAppearance));
+    QVERIFY(showDialog());
+    auto *list = child<QListWidget>("currentToolBarList");
+    auto *textPosition = child<QComboBox>("textPositionCombo");
+    auto *iconSize = child<QComboBox>("iconSizeCombo");
+    QVERIFY(textPosition);
+    QVERIFY(iconSize);
+
+    QStringList styles;
+    for (int i = 0; i < textPosition->count(); ++i)
+        styles << textPosition->itemText(i);
+    QCOMPARE(styles,
+        QStringList({ QStringLiteral("Icons only"), QStringLiteral("Text only"),
+            QStringLiteral("Text beside icons"), QStringLiteral("Text under icons"),
+            QStringLiteral("Follow style") }));
+    QStringList sizes;
+    for (int i = 0; i < iconSize->count(); ++i)
+        sizes << iconSize->itemText(i);
+    QCOMPARE(sizes,
+        QStringList({ QStringLiteral("Default"), QStringLiteral("Small"), QStringLiteral("Medium"),
+            QStringLiteral("Large"), QStringLiteral("Huge") }));
+
+    const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+    QStringList buddied;
+    for (QLabel *label : labels) {
+        if (label->buddy() == textPosition || label->buddy() == iconSize)
+            buddied << label->text();
+    }
+    buddied.sort();
+    QCOMPARE(
+        buddied, QStringList({ QStringLiteral("Icon size"), QStringLiteral("Text position") }));
+
+    // Under the list, within its column, in the order of the tab chain.
+    const QRect listRect(list->mapTo(dialog, QPoint(0, 0)), list->size());
+    const QRect comboRect(textPosition->mapTo(dialog, QPoint(0, 0)), textPosition->size());
+    QVERIFY(comboRect.top() >= listRect.bottom());
+    QVERIFY(comboRect.left() >= listRect.left());
+    QVERIFY(comboRect.right() <= listRect.right());
+    QCOMPARE(nextNamed(list), static_cast<QWidget *>(textPosition));
+    QCOMPARE(nextNamed(textPosition), static_cast<QWidget *>(iconSize));
+    QCOMPARE(nextNamed(iconSize), static_cast<QWidget *>(child<QPushButton>("defaultButton")));
+}
+
+void tst_Appearance::turningOffPutsTheFormBack()
+{
+    QVERIFY(showDialog());
+    dialog->setOption(Outfitter::ToolBarAppearance);
+    QVERIFY(child<QComboBox>("textPositionCombo"));
+    dialog->setOption(Outfitter::ToolBarAppearance, false);
+    QVERIFY(!child<QComboBox>("textPositionCombo"));
+    QVERIFY(!child<QComboBox>("iconSizeCombo"));
+    auto *grid = child<QGridLayout>("gridLayout");
+    auto *list = child<QListWidget>("currentToolBarList");
+    const int index = grid->indexOf(list);
+    QVERIFY(index >= 0);
+    int row = -1;
+    int column = -1;
+    int rowSpan = -1;
+    int columnSpan = -1;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    QCOMPARE(QList<int>({ row, column, rowSpan, columnSpan }), QList<int>({ 3, 2, 1, 1 }));
+    QCOMPARE(grid->count(), 8);
+    QCOMPARE(nextNamed(list), static_cast<QWidget *>(child<QPushButton>("defaultButton")));
+}
+
+void tst_Appearance::combosShowTheCurrentToolBar()
+{
+    dialog->setOption(Outfitter::ToolBarAppearance);
+    QVERIFY(showDialog());
+    auto *textPosition = child<QComboBox>("textPositionCombo");
+    auto *iconSize = child<QComboBox>("iconSizeCombo");
+    selectToolBar(editBar);
+    QCOMPARE(textPosition->currentText(), QStringLiteral("Text beside icons"));
+    QCOMPARE(iconSize->currentText(), QStringLiteral("Large"));
+    selectToolBar(fileBar);
+    QCOMPARE(textPosition->currentText(), QStringLiteral("Icons only"));
+    QCOMPARE(iconSize->currentText(), QStringLiteral("Default"));
+}
+
+void tst_Appearance::eachToolBarKeepsItsChoice()
+{
+    dialog->setOption(Outfitter::ToolBarAppearance);
+    QVERIFY(showDialog());
+    auto *textPosition = child<QComboBox>("textPositionCombo");
+    auto *iconSize = child<QComboBox>("iconSizeCombo");
+    selectToolBar(fileBar);
+    chooseInCombos(3, 4);
+    selectToolBar(customBar);
+    chooseInCombos(1, 1);
+    selectToolBar(editBar);
+    QCOMPARE(textPosition->currentIndex(), 2);
+    QCOMPARE(iconSize->currentIndex(), 3);
+    selectToolBar(fileBar);
+    QCOMPARE(textPosition->currentIndex(), 3);
+    QCOMPARE(iconSize->currentIndex(), 4);
+    selectToolBar(customBar);
+    QCOMPARE(textPosition->currentIndex(), 1);
+    QCOMPARE(iconSize->currentIndex(), 1);
+    // The working copy only: nothing reached the toolbars.
+    QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(customBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+}
+
+void tst_Appearance::applyGivesTheChoice_data()
+{
+    QTest::addColumn<int>("styleRow");
+    QTest::addColumn<int>("sizeRow");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QSize>("size");
+
+    const QSize followed = QMainWindow().iconSize();
+    QTest::newRow("icons only, default size") << 0 << 0 << int(Qt::ToolButtonIconOnly) << followed;
+    QTest::newRow("text only, small") << 1 << 1 << int(Qt::ToolButtonTextOnly) << square(16);
+    QTest::newRow("text beside icons, medium")
+        << 2 << 2 << int(Qt::ToolButtonTextBesideIcon) << square(22);
+    QTest::newRow("text under icons, large")
+        << 3 << 3 << int(Qt::ToolButtonTextUnderIcon) << square(32);
+    QTest::newRow("follow style, huge") << 4 << 4 << int(Qt::ToolButtonFollowStyle) << square(48);
+}
+
+void tst_Appearance::applyGivesTheChoice()
+{
+    QFETCH(int, styleRow);
+    QFETCH(int, sizeRow);
+    QFETCH(int, style);
+    QFETCH(QSize, size);
+
+    dialog->setOption(Outfitter::ToolBarAppearance);
+    QVERIFY(showDialog());
+    for (QToolBar *toolBar : { fileBar, editBar, customBar }) {
+        selectToolBar(toolBar);
+        chooseInCombos(styleRow, sizeRow);
+    }
+    child<QPushButton>("applyButton")->click();
+    for (QToolBar *toolBar : { fileBar, editBar, customBar }) {
+        QCOMPARE(int(toolBar->toolButtonStyle()), style);
+        QCOMPARE(toolBar->iconSize(), size);
+    }
+    // "Default" follows the main window from then on.
+    if (sizeRow == 0) {
+        mainWindow->setIconSize(square(22));
+        QCOMPARE(fileBar->iconSize(), square(22));
+        QCOMPARE(editBar->iconSize(), square(22));
+    }
+}
+
+void tst_Appearance::applyChangesOnlyTheChanged()
+{
+    dialog->setOption(Outfitter::ToolBarAppearance);
+    QVERIFY(showDialog());
+    selectToolBar(fileBar);
+    chooseInCombos(3, 2);
+    // The custom toolbar shows the main window's size without having been told to: an unchanged
+    // toolbar keeps following the main window.
+    child<QPushButton>("applyButton")->click();
+    QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(fileBar->iconSize(), square(22));
+    QCOMPARE(editBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QCOMPARE(editBar->iconSize(), square(32));
+    mainWindow->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    mainWindow->setIconSize(square(48));
+    QCOMPARE(customBar->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    QCOMPARE(customBar->iconSize(), square(48));
+    QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+}
+
+void tst_Appearance::okApplies()
+{
+    dialog->setOption(Outfitter::ToolBarAppearance);
+    QVERIFY(showDialog());
+    selectToolBar(editBar);
+    chooseInCombos(0, 1);
+    child<QPushButton>("okButton")->click();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(editBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(editBar->iconSize(), square(16));
+}
+
+void tst_Appearance::cancelDropsTheChoices()
+{
+    dialog->setOption(Outfitter::ToolBarAppearance);
+    QVERIFY(showDialog());
+    selectToolBar(fileBar);
+    chooseInCombos(3, 4);
+    child<QPushButton>("cancelButton")->click();
+    QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(fileBar->iconSize(), mainWindow->iconSize());
+    // Shown again, the dialog shows the toolbar as it is.
+    QVERIFY(showDialog());
+    selectToolBar(fileBar);
+    QCOMPARE(child<QComboBox>("textPositionCombo")->currentIndex(), 0);
+    QCOMPARE(child<QComboBox>("iconSizeCombo")->currentIndex(), 0);
+}
+
+void tst_Appearance::newStartsFromTheMainWindow()
+{
+    mainWindow->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    dialog->setOption(Outfitter::ToolBarAppearance);
+    QVERIFY(showDialog());
+    child<QToolButton>("newButton")->click();
+    auto *textPosition = child<QComboBox>("textPositionCombo");
+    auto *iconSize = child<QComboBox>("iconSizeCombo");
+    QVERIFY(textPosition->isEnabled());
+    QCOMPARE(textPosition->currentText(), QStringLiteral("Text under icons"));
+    QCOMPARE(iconSize->currentText(), QStringLiteral("Default"));
+    chooseInCombos(2, 3);
+    const QList<QToolBar *> before = manager->toolBars();
+    child<QPushButton>("applyButton")->click();
+    QToolBar *created = nullptr;
+    const QList<QToolBar *> after = manager->toolBars();
+    for (QToolBar *toolBar : after) {
+        if (!before.contains(toolBar))
+            created = toolBar;
+    }
+    QVERIFY(created);
+    QCOMPARE(created->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QCOMPARE(created->iconSize(), square(32));
+}
+
+void tst_Appearance::restoreAllPutsRegisteredLooksBack()
+{
+    // Changed since registration, by the application and through an earlier Apply.
+    fileBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    fileBar->setIconSize(square(48));
+    editBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    editBar->setIconSize(square(16));
+    dialog->setOption(Outfitter::ToolBarAppearance);
+    QVERIFY(showDialog());
+    child<QPushButton>("defaultButton")->click();
+    selectToolBar(editBar);
+    QCOMPARE(
+        child<QComboBox>("textPositionCombo")->currentText(), QStringLiteral("Text beside icons"));
+    QCOMPARE(child<QComboBox>("iconSizeCombo")->currentText(), QStringLiteral("Large"));
+    // Nothing reaches the toolbars before Apply.
+    QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    child<QPushButton>("applyButton")->click();
+    QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(fileBar->iconSize(), mainWindow->iconSize());
+    QCOMPARE(editBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QCOMPARE(editBar->iconSize(), square(32));
+    QVERIFY(!manager->toolBars().contains(customBar));
+}
+
+void tst_Appearance::disabledWithoutToolBarOrManager()
+{
+    dialog->setOption(Outfitter::ToolBarAppearance);
+    QVERIFY(showDialog());
+    auto *textPosition = child<QComboBox>("textPositionCombo");
+    auto *iconSize = child<QComboBox>("iconSizeCombo");
+    QVERIFY(textPosition->isEnabled());
+    // The custom toolbar removed and nothing current: nothing to choose for.
+    child<QListWidget>("toolBarList")->setCurrentItem(nullptr);
+    QVERIFY(!textPosition->isEnabled());
+    QVERIFY(!iconSize->isEnabled());
+    textPosition->setCurrentIndex(3);
+    selectToolBar(fileBar);
+    QVERIFY(textPosition->isEnabled());
+    QCOMPARE(textPosition->currentIndex(), 0);
+
+    dialog->setToolBarManager(nullptr);
+    QVERIFY(!textPosition->isEnabled());
+    QVERIFY(!iconSize->isEnabled());
+    Outfitter lone;
+    lone.setOption(Outfitter::ToolBarAppearance);
+    QVERIFY(!lone.findChild<QComboBox *>(QStringLiteral("textPositionCombo"))->isEnabled());
+}
+
+void tst_Appearance::optionOnWhileShown()
+{
+    QVERIFY(showDialog());
+    selectToolBar(editBar);
+    dialog->setOption(Outfitter::ToolBarAppearance);
+    QCOMPARE(
+        child<QComboBox>("textPositionCombo")->currentText(), QStringLiteral("Text beside icons"));
+    chooseInCombos(0, 0);
+    // Turning it off drops the choices not applied.
+    dialog->setOption(Outfitter::ToolBarAppearance, false);
+    child<QPushButton>("applyButton")->click();
+    QCOMPARE(editBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    dialog->setOption(Outfitter::ToolBarAppearance);
+    QCOMPARE(
+        child<QComboBox>("textPositionCombo")->currentText(), QStringLiteral("Text beside icons"));
+}
+
+// --- the context menu -----------------------------------------------------------------------
+
+void tst_Appearance::contextMenuOffByDefault()
+{
+    QVERIFY(!manager->isContextMenuEnabled());
+    QVERIFY(showWindow(mainWindow));
+    QMenu *menu = openContextMenu(fileBar);
+    // The main window's own menu, untouched.
+    QVERIFY(menu);
+    QVERIFY(!subMenu(menu, "textPositionMenu"));
+    QVERIFY(actionTexts(menu).contains(QStringLiteral("Application entry")));
+    QVERIFY(!actionTexts(menu).contains(QStringLiteral("Lock Toolbar Positions")));
+    menu->close();
+}
+
+void tst_Appearance::contextMenuShowsEntries()
+{
+    manager->setContextMenuEnabled(true);
+    QVERIFY(manager->isContextMenuEnabled());
+    QVERIFY(showWindow(mainWindow));
+    QMenu *menu = openContextMenu(fileBar);
+    QVERIFY(menu);
+    QStringList expected;
+    const std::unique_ptr<QMenu> own(mainWindow->createPopupMenu());
+    expected << actionTexts(own.get()) << QStringLiteral("--") << QStringLiteral("Text Position")
+             << QStringLiteral("Icon Size") << QStringLiteral("Lock Toolbar Positions");
+    QCOMPARE(actionTexts(menu), expected);
+    QCOMPARE(actionTexts(subMenu(menu, "textPositionMenu")),
+        QStringList({ QStringLiteral("Icons Only"), QStringLiteral("Text Only"),
+            QStringLiteral("Text Beside Icons"), QStringLiteral("Text Under Icons"),
+            QStringLiteral("Follow Style") }));
+    QCOMPARE(actionTexts(subMenu(menu, "iconSizeMenu")),
+        QStringList({ QStringLiteral("Default"), QStringLiteral("Small"), QStringLiteral("Medium"),
+            QStringLiteral("Large"), QStringLiteral("Huge") }));
+    menu->close();
+}
+
+void tst_Appearance::contextMenuChecksCurrent_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("checkedStyle");
+    QTest::addColumn<QString>("checkedSize");
+
+    QTest::newRow("as registered")
+        << -1 << QSize() << QStringLiteral("Text Beside Icons") << QStringLiteral("Large");
+    QTest::newRow("text under, small")
+        << int(Qt::ToolButtonTextUnderIcon) << square(16) << QStringLiteral("Text Under Icons")
+        << QStringLiteral("Small");
+    QTest::newRow("follow style, main window's size")
+        << int(Qt::ToolButtonFollowStyle) << QMainWindow().iconSize()
+        << QStringLiteral("Follow Style") << QStringLiteral("Default");
+    QTest::newRow("a size of the application's")
+        << int(Qt::ToolButtonTextOnly) << QSize(19, 19) << QStringLiteral("Text Only") << QString();
+}
+
+void tst_Appearance::contextMenuChecksCurrent()
+{
+    QFETCH(int, style);
+    QFETCH(QSize, size);
+    QFETCH(QString, checkedStyle);
+    QFETCH(QString, checkedSize);
+
+    if (style >= 0) {
+        editBar->setToolButtonStyle(static_cast<Qt::ToolButtonStyle>(style));
+        editBar->setIconSize(size);
+    }
+    manager->setContextMenuEnabled(true);
+    QVERIFY(showWindow(mainWindow));
+    QMenu *menu = openContextMenu(editBar);
+    QVERIFY(menu);
+    QAction *styleAction = checkedAction(subMenu(menu, "textPositionMenu"));
+    QVERIFY(styleAction);
+    QCOMPARE(styleAction->text(), checkedStyle);
+    QMenu *sizes = subMenu(menu, "iconSizeMenu");
+    if (checkedSize.isEmpty()) {
+        for (QAction *action : sizes->actions())
+            QVERIFY(!action->isChecked());
+    } else {
+        QAction *sizeAction = checkedAction(sizes);
+        QVERIFY(sizeAction);
+        QCOMPARE(sizeAction->text(), checkedSize);
+    }
+    for (QAction *action : subMenu(menu, "textPositionMenu")->actions())
+        QVERIFY(action->isCheckable());
+    menu->close();
+}
+
+void tst_Appearance::contextMenuTextPosition_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("style");
+    QTest::newRow("icons only") << QStringLiteral("Icons Only") << int(Qt::ToolButtonIconOnly);
+    QTest::newRow("text only") << QStringLiteral("Text Only") << int(Qt::ToolButtonTextOnly);
+    QTest::newRow("text beside") << QStringLiteral("Text Beside Icons")
+                                 << int(Qt::ToolButtonTextBesideIcon);
+    QTest::newRow("text under") << QStringLiteral("Text Under Icons")
+                                << int(Qt::ToolButtonTextUnderIcon);
+    QTest::newRow("follow style") << QStringLiteral("Follow Style")
+                                  << int(Qt::ToolButtonFollowStyle);
+}
+
+void tst_Appearance::contextMenuTextPosition()
+{
+    QFETCH(QString, text);
+    QFETCH(int, style);
+    manager->setContextMenuEnabled(true);
+    QVERIFY(showWindow(mainWindow));
+    fileBar->setToolButtonStyle(
+        style == Qt::ToolButtonTextOnly ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextOnly);
+    QMenu *menu = openContextMenu(fileBar);
+    QVERIFY(menu);
+    QAction *action = actionTexted(subMenu(menu, "textPositionMenu"), text);
+    QVERIFY(action);
+    action->trigger();
+    menu->close();
+    // At once, and only on the toolbar under the pointer.
+    QCOMPARE(int(fileBar->toolButtonStyle()), style);
+    QCOMPARE(editBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QCOMPARE(customBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+}
+
+void tst_Appearance::contextMenuIconSize_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("small") << QStringLiteral("Small") << square(16);
+    QTest::newRow("medium") << QStringLiteral("Medium") << square(22);
+    QTest::newRow("large") << QStringLiteral("Large") << square(32);
+    QTest::newRow("huge") << QStringLiteral("Huge") << square(48);
+    QTest::newRow("default") << QStringLiteral("Default") << QSize();
+}
+
+void tst_Appearance::contextMenuIconSize()
+{
+    QFETCH(QString, text);
+    QFETCH(QSize, size);
+    manager->setContextMenuEnabled(true);
+    QVERIFY(showWindow(mainWindow));
+    QMenu *menu = openContextMenu(editBar);
+    QVERIFY(menu);
+    QAction *action = actionTexted(subMenu(menu, "iconSizeMenu"), text);
+    QVERIFY(action);
+    action->trigger();
+    menu->close();
+    QCOMPARE(editBar->iconSize(), size.isValid() ? size : mainWindow->iconSize());
+    QCOMPARE(fileBar->iconSize(), mainWindow->iconSize());
+    if (!size.isValid()) {
+        // Default follows the main window.
+        mainWindow->setIconSize(square(48));
+        QCOMPARE(editBar->iconSize(), square(48));
+    }
+}
+
+void tst_Appearance::contextMenuLocksPositions()
+{
+    manager->setContextMenuEnabled(true);
+    QVERIFY(showWindow(mainWindow));
+    QMenu *menu = openContextMenu(customBar);
+    QVERIFY(menu);
+    QAction *lock = actionTexted(menu, QStringLiteral("Lock Toolbar Positions"));
+    QVERIFY(lock);
+    QVERIFY(lock->isCheckable());
+    QVERIFY(!lock->isChecked());
+    lock->trigger();
+    menu->close();
+    for (QToolBar *toolBar : { fileBar, editBar, customBar })
+        QVERIFY(!toolBar->isMovable());
+
+    menu = openContextMenu(fileBar);
+    QVERIFY(menu);
+    lock = actionTexted(menu, QStringLiteral("Lock Toolbar Positions"));
+    QVERIFY(lock->isChecked());
+    lock->trigger();
+    menu->close();
+    for (QToolBar *toolBar : { fileBar, editBar, customBar })
+        QVERIFY(toolBar->isMovable());
+}
+
+void tst_Appearance::contextMenuConfigureAction()
+{
+    manager->setContextMenuEnabled(true);
+    QVERIFY(!manager->configureAction());
+    auto *configure = new QAction(QStringLiteral("Configure Toolbars..."), mainWindow);
+    int triggered = 0;
+    connect(configure, &QAction::triggered, this, [&triggered]() { ++triggered; });
+    manager->setConfigureAction(configure);
+    QCOMPARE(manager->configureAction(), configure);
+    QVERIFY(showWindow(mainWindow));
+    QMenu *menu = openContextMenu(fileBar);
+    QVERIFY(menu);
+    const QList<QAction *> actions = menu->actions();
+    QCOMPARE(actions.last(), configure);
+    QVERIFY(actions.at(actions.size() - 2)->isSeparator());
+    actions.last()->trigger();
+    QCOMPARE(triggered, 1);
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The menu never owned it; a destroyed action counts as none.
+    QVERIFY(configure->parent() == mainWindow);
+    delete configure;
+    QVERIFY(!manager->configureAction());
+    menu = openContextMenu(fileBar);
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().last()->text(), QStringLiteral("Lock Toolbar Positions"));
+    menu->close();
+}
+
+void tst_Appearance::contextMenuOnlyOverManagedToolBars()
+{
+    manager->setContextMenuEnabled(true);
+    auto *plain = new QToolBar(QStringLiteral("Plain"), mainWindow);
+    plain->addAction(QStringLiteral("Plain action"));
+    mainWindow->addToolBar(Qt::BottomToolBarArea, plain);
+    QVERIFY(showWindow(mainWindow));
+    QMenu *menu = openContextMenu(plain);
+    QVERIFY(menu);
+    QVERIFY(!subMenu(menu, "textPositionMenu"));
+    menu->close();
+    // A toolbar the application took back is no longer the manager's.
+    manager->removeToolBar(editBar);
+    menu = openContextMenu(editBar);
+    QVERIFY(menu);
+    QVERIFY(!subMenu(menu, "textPositionMenu"));
+    menu->close();
+}
+
+void tst_Appearance::contextMenuTurnedOff()
+{
+    manager->setContextMenuEnabled(true);
+    manager->setContextMenuEnabled(false);
+    QVERIFY(!manager->isContextMenuEnabled());
+    QVERIFY(showWindow(mainWindow));
+    QMenu *menu = openContextMenu(fileBar);
+    QVERIFY(menu);
+    QVERIFY(!subMenu(menu, "textPositionMenu"));
+    menu->close();
+}
+
+void tst_Appearance::contextMenuFollowsMainWindow()
+{
+    manager->setContextMenuEnabled(true);
+    MainWindow other;
+    other.resize(400, 200);
+    auto *otherBar = new QToolBar(QStringLiteral("Other"), &other);
+    otherBar->setObjectName(QStringLiteral("otherBar"));
+    otherBar->addAction(QStringLiteral("Other action"));
+    other.addToolBar(otherBar);
+    manager->setMainWindow(&other);
+    manager->addToolBar(otherBar, QStringLiteral("Other"));
+    QVERIFY(showWindow(mainWindow));
+    QVERIFY(showWindow(&other));
+    QMenu *menu = openContextMenu(fileBar);
+    QVERIFY(menu);
+    QVERIFY(!subMenu(menu, "textPositionMenu"));
+    menu->close();
+    menu = openContextMenu(otherBar);
+    QVERIFY(menu);
+    QVERIFY(subMenu(menu, "textPositionMenu"));
+    menu->close();
+    manager->removeToolBar(otherBar);
+    manager->setMainWindow(mainWindow);
+}
+
+void tst_Appearance::contextMenuOutlivesItsManager()
+{
+    manager->setContextMenuEnabled(true);
+    QVERIFY(showWindow(mainWindow));
+    QMenu *menu = openContextMenu(fileBar);
+    QVERIFY(menu);
+    QPointer<QMenu> guard(menu);
+    QAction *action = actionTexted(subMenu(menu, "textPositionMenu"), QStringLiteral("Text Only"));
+    delete manager;
+    manager = nullptr;
+    // An open menu of a destroyed manager does nothing; the next right click is the window's.
+    QVERIFY(guard);
+    action->trigger();
+    QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    menu->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    menu = openContextMenu(fileBar);
+    QVERIFY(menu);
+    QVERIFY(!subMenu(menu, "textPositionMenu"));
+    menu->close();
+    QVERIFY(!dialog->isVisible());
+}
+
+void tst_Appearance::firstLooksAreRemembered()
+{
+    const QtFullToolBarManagerPrivate *d = QtFullToolBarManagerPrivate::get(fullManager());
+    QCOMPARE(d->firstLooks.value(editBar).style, Qt::ToolButtonTextBesideIcon);
+    QCOMPARE(d->firstLooks.value(editBar).iconSize, square(32));
+    QCOMPARE(d->firstLooks.value(fileBar).style, Qt::ToolButtonIconOnly);
+    QVERIFY(!d->firstLooks.value(fileBar).iconSize.isValid());
+    QVERIFY(d->firstLooks.contains(customBar));
+    fullManager()->deleteToolBar(customBar);
+    customBar = nullptr;
+    manager->removeToolBar(fileBar);
+    QCOMPARE(d->firstLooks.size(), 1);
+}
+
+QTEST_MAIN(tst_Appearance)
+#include "tst_appearance.moc"
