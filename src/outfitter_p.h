@@ -5,9 +5,9 @@
 #define OUTFITTER_P_H
 
 #include "outfitter.h"
-#include "toolbarmanager_p.h"
 #include "outfitterappearance_p.h"
 #include "toolbarappearance_p.h"
+#include "toolbarmanager_p.h"
 #include "ui_outfitter.h"
 
 #include <QList>

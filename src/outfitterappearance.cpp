@@ -63,7 +63,8 @@ OutfitterAppearance::OutfitterAppearance(OutfitterPrivate *dialog)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(6);
 
-    textPositionLabel = new QLabel(QCoreApplication::translate(Context, "Text position"), panel);
+    textPositionLabel
+        = new QLabel(QCoreApplication::translate("Outfitter", "Text position"), panel);
     textPositionLabel->setObjectName(QStringLiteral("textPositionLabel"));
     textPositionCombo = new QComboBox(panel);
     textPositionCombo->setObjectName(QStringLiteral("textPositionCombo"));
@@ -71,7 +72,7 @@ OutfitterAppearance::OutfitterAppearance(OutfitterPrivate *dialog)
         textPositionCombo->addItem(QCoreApplication::translate(Context, StyleTexts[style]), style);
     textPositionLabel->setBuddy(textPositionCombo);
 
-    iconSizeLabel = new QLabel(QCoreApplication::translate(Context, "Icon size"), panel);
+    iconSizeLabel = new QLabel(QCoreApplication::translate("Outfitter", "Icon size"), panel);
     iconSizeLabel->setObjectName(QStringLiteral("iconSizeLabel"));
     iconSizeCombo = new QComboBox(panel);
     iconSizeCombo->setObjectName(QStringLiteral("iconSizeCombo"));

@@ -130,6 +130,11 @@ void ToolBarContextMenu::setMainWindow(QMainWindow *mainWindow)
         mainWindow->installEventFilter(this);
 }
 
+void ToolBarContextMenu::setConfigureAction(QAction *action)
+{
+    configureAction = action;
+}
+
 QToolBar *ToolBarContextMenu::managedToolBarAt(const QPoint &pos) const
 {
     QWidget *child = window->childAt(pos);
@@ -168,7 +173,8 @@ QMenu *ToolBarContextMenu::createMenu(QToolBar *toolBar)
     const QPointer<QToolBar> target(toolBar);
     const ToolBarLook look = ToolBarLooks::lookOf(toolBar);
 
-    QMenu *textMenu = menu->addMenu(QCoreApplication::translate(Context, "Text Position"));
+    QMenu *textMenu
+        = menu->addMenu(QCoreApplication::translate("QtToolBarManager", "Text Position"));
     textMenu->setObjectName(QStringLiteral("textPositionMenu"));
     auto *styles = new QActionGroup(textMenu);
     for (const StyleChoice &choice : StyleChoices) {
@@ -184,7 +190,7 @@ QMenu *ToolBarContextMenu::createMenu(QToolBar *toolBar)
         });
     }
 
-    QMenu *sizeMenu = menu->addMenu(QCoreApplication::translate(Context, "Icon Size"));
+    QMenu *sizeMenu = menu->addMenu(QCoreApplication::translate("QtToolBarManager", "Icon Size"));
     sizeMenu->setObjectName(QStringLiteral("iconSizeMenu"));
     auto *sizes = new QActionGroup(sizeMenu);
     for (int i = 0; i <= ToolBarLooks::ExtentCount; ++i) {
@@ -203,7 +209,8 @@ QMenu *ToolBarContextMenu::createMenu(QToolBar *toolBar)
         });
     }
 
-    QAction *lock = menu->addAction(QCoreApplication::translate(Context, "Lock Toolbar Positions"));
+    QAction *lock = menu->addAction(
+        QCoreApplication::translate("QtToolBarManager", "Lock Toolbar Positions"));
     lock->setObjectName(QStringLiteral("lockToolBarPositionsAction"));
     lock->setCheckable(true);
     lock->setChecked(ToolBarLooks::isLocked(manager->toolBarsActions().keys()));

@@ -71,7 +71,7 @@ public:
     ToolBarContextMenu(QtToolBarManager *owner, QtFullToolBarManager *fullManager);
 
     void setMainWindow(QMainWindow *mainWindow);
-    void setConfigureAction(QAction *action) { configureAction = action; }
+    void setConfigureAction(QAction *action);
 
     // The menu for a toolbar, as a right click over it shows it; the caller owns it.
     QMenu *createMenu(QToolBar *toolBar);

@@ -1,11 +1,14 @@
 #include "outfitter_p.h"
+#include "toolbarappearance_p.h"
 #include "toolbarmanager_p.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolBar>
@@ -22,6 +25,15 @@ namespace {
 const char *const Context = "Outfitter";
 const char *const SeparatorText = "< S E P A R A T O R >";
 const char *const CustomToolBarText = "Custom Toolbar";
+const char *const ManagerContext = "QtToolBarManager";
+
+// The toolbar appearance texts: the dialog's choosers, then the toolbars' context menu.
+const char *const ChooserTexts[]
+    = { "Text position", "Icon size", "Icons only", "Text only", "Text beside icons",
+          "Text under icons", "Follow style", "Default", "Small", "Medium", "Large", "Huge" };
+const char *const MenuTexts[] = { "Text Position", "Icon Size", "Icons Only", "Text Only",
+    "Text Beside Icons", "Text Under Icons", "Follow Style", "Default", "Small", "Medium", "Large",
+    "Huge", "Lock Toolbar Positions" };
 
 // Every text the dialog shows, with where it shows. A few may rightly read as in English: French
 // keeps "Actions", most languages keep "OK", and the arrows are symbols.
@@ -118,6 +130,10 @@ private Q_SLOTS:
     void separatorAndNewToolBarComeOutTranslated_data();
     void separatorAndNewToolBarComeOutTranslated();
     void translatorInstalledLaterChangesNothing();
+    void appearanceTextsTranslated_data();
+    void appearanceTextsTranslated();
+    void appearanceComesOutTranslated_data();
+    void appearanceComesOutTranslated();
 
 private:
     void catalogs();
@@ -290,6 +306,82 @@ void tst_Translations::translatorInstalledLaterChangesNothing()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Customize Toolbars"));
     QCOMPARE(ui.cancelButton->text(), QStringLiteral("Cancel"));
     QCOMPARE(ui.actionTree->topLevelItem(0)->text(0), QLatin1String(SeparatorText));
+}
+
+void tst_Translations::appearanceTextsTranslated_data()
+{
+    catalogs();
+}
+
+void tst_Translations::appearanceTextsTranslated()
+{
+    QFETCH(QString, fileName);
+    QTranslator catalog;
+    QVERIFY(catalog.load(fileName, catalogFolder()));
+    for (const char *source : ChooserTexts)
+        QVERIFY2(!catalog.translate(Context, source).isEmpty(), source);
+    for (const char *source : MenuTexts)
+        QVERIFY2(!catalog.translate(ManagerContext, source).isEmpty(), source);
+}
+
+void tst_Translations::appearanceComesOutTranslated_data()
+{
+    catalogs();
+}
+
+void tst_Translations::appearanceComesOutTranslated()
+{
+    QFETCH(QString, fileName);
+    install(fileName);
+    Outfitter dialog;
+    dialog.setOption(Outfitter::ToolBarAppearance);
+    auto *textPosition = dialog.findChild<QComboBox *>(QStringLiteral("textPositionCombo"));
+    auto *iconSize = dialog.findChild<QComboBox *>(QStringLiteral("iconSizeCombo"));
+    QVERIFY(textPosition && iconSize);
+    const QList<QLabel *> labels = dialog.findChildren<QLabel *>();
+    QString textPositionLabel;
+    QString iconSizeLabel;
+    for (QLabel *label : labels) {
+        if (label->buddy() == textPosition)
+            textPositionLabel = label->text();
+        else if (label->buddy() == iconSize)
+            iconSizeLabel = label->text();
+    }
+    QStringList expected;
+    for (const char *source : ChooserTexts)
+        expected << QCoreApplication::translate(Context, source);
+    QStringList actual = { textPositionLabel, iconSizeLabel };
+    for (int i = 0; i < textPosition->count(); ++i)
+        actual << textPosition->itemText(i);
+    for (int i = 0; i < iconSize->count(); ++i)
+        actual << iconSize->itemText(i);
+    QCOMPARE(actual, expected);
+    QVERIFY(textPositionLabel != QLatin1String("Text position"));
+    QVERIFY(iconSizeLabel != QLatin1String("Icon size"));
+
+    // The context menu, as a right click over the toolbar makes it.
+    ToolBarContextMenu contextMenu(manager, QtToolBarManagerPrivate::get(manager)->manager);
+    contextMenu.setMainWindow(mainWindow.get());
+    auto *toolBar = mainWindow->findChild<QToolBar *>(QStringLiteral("main"));
+    const std::unique_ptr<QMenu> menu(contextMenu.createMenu(toolBar));
+    QStringList menuTexts;
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (action->menu()) {
+            menuTexts << action->text();
+            const QList<QAction *> entries = action->menu()->actions();
+            for (QAction *entry : entries)
+                menuTexts << entry->text();
+        } else if (action->objectName() == QLatin1String("lockToolBarPositionsAction")) {
+            menuTexts << action->text();
+        }
+    }
+    QStringList menuExpected;
+    const int sources[] = { 0, 2, 3, 4, 5, 6, 1, 7, 8, 9, 10, 11, 12 };
+    for (int index : sources)
+        menuExpected << QCoreApplication::translate(ManagerContext, MenuTexts[index]);
+    QCOMPARE(menuTexts, menuExpected);
+    QVERIFY(menuTexts.last() != QLatin1String("Lock Toolbar Positions"));
 }
 
 QTEST_MAIN(tst_Translations)

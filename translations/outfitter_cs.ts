@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>Vlastní panel nástrojů</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>Umístění textu</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>Velikost ikon</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>Pouze ikony</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>Pouze text</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>Text vedle ikon</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>Text pod ikonami</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>Podle stylu</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Malé</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Střední</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Velké</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Obrovské</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>Umístění textu</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>Velikost ikon</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>Pouze ikony</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Pouze text</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>Text vedle ikon</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>Text pod ikonami</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>Podle stylu</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Výchozí</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Malé</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Střední</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Velké</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Obrovské</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>Uzamknout umístění panelů nástrojů</translation>
+    </message>
 </context>
 </TS>

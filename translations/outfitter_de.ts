@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>Benutzerdefinierte Werkzeugleiste</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>Textposition</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>Symbolgröße</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>Nur Symbole</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>Nur Text</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>Text neben Symbolen</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>Text unter Symbolen</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>Dem Stil folgen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Riesig</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>Textposition</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>Symbolgröße</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>Nur Symbole</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Nur Text</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>Text neben Symbolen</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>Text unter Symbolen</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>Dem Stil folgen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groß</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Riesig</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>Werkzeugleistenpositionen sperren</translation>
+    </message>
 </context>
 </TS>

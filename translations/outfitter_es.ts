@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>Barra de herramientas personalizada</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>Posición del texto</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>Tamaño de los iconos</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>Solo iconos</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>Solo texto</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>Texto junto a los iconos</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>Texto bajo los iconos</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>Según el estilo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Enorme</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>Posición del texto</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>Tamaño de los iconos</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>Solo iconos</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Solo texto</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>Texto junto a los iconos</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>Texto bajo los iconos</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>Según el estilo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequeño</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mediano</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Enorme</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>Bloquear la posición de las barras de herramientas</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>Mukautettu työkalurivi</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>Tekstin sijainti</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>Kuvakkeiden koko</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>Vain kuvakkeet</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>Vain teksti</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>Teksti kuvakkeiden vieressä</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>Teksti kuvakkeiden alla</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>Seuraa tyyliä</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Oletus</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pieni</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Keskikokoinen</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Suuri</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Valtava</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>Tekstin sijainti</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>Kuvakkeiden koko</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>Vain kuvakkeet</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Vain teksti</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>Teksti kuvakkeiden vieressä</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>Teksti kuvakkeiden alla</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>Seuraa tyyliä</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Oletus</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pieni</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Keskikokoinen</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Suuri</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Valtava</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>Lukitse työkalurivien sijainnit</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>Barre d&apos;outils personnalisée</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>Position du texte</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>Taille des icônes</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>Icônes seules</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>Texte seul</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>Texte à côté des icônes</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>Texte sous les icônes</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>Selon le style</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Énorme</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>Position du texte</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>Taille des icônes</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>Icônes seules</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Texte seul</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>Texte à côté des icônes</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>Texte sous les icônes</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>Selon le style</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Petite</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Énorme</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>Verrouiller la position des barres d&apos;outils</translation>
+    </message>
 </context>
 </TS>

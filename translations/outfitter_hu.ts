@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>Egyéni eszköztár</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>Szöveg helyzete</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>Ikonméret</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>Csak ikonok</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>Csak szöveg</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>Szöveg az ikonok mellett</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>Szöveg az ikonok alatt</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>Stílus szerint</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Alapértelmezett</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Kicsi</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Közepes</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Nagy</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Óriási</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>Szöveg helyzete</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>Ikonméret</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>Csak ikonok</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Csak szöveg</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>Szöveg az ikonok mellett</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>Szöveg az ikonok alatt</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>Stílus szerint</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Alapértelmezett</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Kicsi</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Közepes</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Nagy</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Óriási</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>Eszköztárak helyzetének zárolása</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>Barra degli strumenti personalizzata</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>Posizione del testo</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>Dimensione delle icone</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>Solo icone</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>Solo testo</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>Testo accanto alle icone</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>Testo sotto le icone</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>Segui lo stile</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinita</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Piccola</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Enorme</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>Posizione del testo</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>Dimensione delle icone</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>Solo icone</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Solo testo</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>Testo accanto alle icone</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>Testo sotto le icone</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>Segui lo stile</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Predefinita</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Piccola</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Enorme</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>Blocca la posizione delle barre degli strumenti</translation>
+    </message>
 </context>
 </TS>

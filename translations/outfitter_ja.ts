@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>カスタム ツールバー</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>テキストの位置</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>アイコンのサイズ</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>アイコンのみ</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>テキストのみ</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>アイコンの横にテキスト</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>アイコンの下にテキスト</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>スタイルに従う</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>特大</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>テキストの位置</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>アイコンのサイズ</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>アイコンのみ</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>テキストのみ</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>アイコンの横にテキスト</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>アイコンの下にテキスト</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>スタイルに従う</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>既定</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>特大</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>ツールバーの位置を固定</translation>
+    </message>
 </context>
 </TS>

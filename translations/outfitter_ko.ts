@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>사용자 지정 도구 모음</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>텍스트 위치</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>아이콘 크기</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>아이콘만</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>텍스트만</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>아이콘 옆에 텍스트</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>아이콘 아래에 텍스트</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>스타일 따르기</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>작게</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>크게</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>아주 크게</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>텍스트 위치</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>아이콘 크기</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>아이콘만</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>텍스트만</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>아이콘 옆에 텍스트</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>아이콘 아래에 텍스트</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>스타일 따르기</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>기본값</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>작게</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>보통</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>크게</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>아주 크게</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>도구 모음 위치 잠그기</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>Egendefinert verktøylinje</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>Tekstplassering</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>Ikonstørrelse</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>Bare ikoner</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>Bare tekst</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>Tekst ved siden av ikoner</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>Tekst under ikoner</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>Følg stilen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Små</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Middels</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Enorme</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>Tekstplassering</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>Ikonstørrelse</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>Bare ikoner</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Bare tekst</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>Tekst ved siden av ikoner</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>Tekst under ikoner</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>Følg stilen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Små</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Middels</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Store</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Enorme</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>Lås plasseringen av verktøylinjene</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>Aangepaste werkbalk</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>Tekstpositie</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>Pictogramgrootte</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>Alleen pictogrammen</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>Alleen tekst</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>Tekst naast pictogrammen</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>Tekst onder pictogrammen</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>Stijl volgen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Middel</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groot</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Enorm</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>Tekstpositie</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>Pictogramgrootte</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>Alleen pictogrammen</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Alleen tekst</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>Tekst naast pictogrammen</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>Tekst onder pictogrammen</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>Stijl volgen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standaard</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Klein</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Middel</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Groot</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Enorm</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>Werkbalkposities vergrendelen</translation>
+    </message>
 </context>
 </TS>

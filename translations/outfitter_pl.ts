@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>Własny pasek narzędzi</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>Położenie tekstu</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>Rozmiar ikon</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>Tylko ikony</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>Tylko tekst</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>Tekst obok ikon</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>Tekst pod ikonami</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>Zgodnie ze stylem</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślny</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Mały</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średni</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Duży</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Ogromny</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>Położenie tekstu</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>Rozmiar ikon</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>Tylko ikony</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Tylko tekst</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>Tekst obok ikon</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>Tekst pod ikonami</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>Zgodnie ze stylem</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Domyślny</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Mały</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Średni</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Duży</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Ogromny</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>Zablokuj położenie pasków narzędzi</translation>
+    </message>
 </context>
 </TS>

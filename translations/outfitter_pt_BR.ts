@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>Barra de ferramentas personalizada</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>Posição do texto</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>Tamanho dos ícones</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>Somente ícones</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>Somente texto</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>Texto ao lado dos ícones</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>Texto abaixo dos ícones</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>Seguir o estilo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequeno</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Enorme</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>Posição do texto</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>Tamanho dos ícones</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>Somente ícones</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Somente texto</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>Texto ao lado dos ícones</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>Texto abaixo dos ícones</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>Seguir o estilo</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Padrão</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Pequeno</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Médio</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Grande</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Enorme</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>Travar a posição das barras de ferramentas</translation>
+    </message>
 </context>
 </TS>

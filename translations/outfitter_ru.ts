@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>Пользовательская панель инструментов</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>Положение текста</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>Размер значков</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>Только значки</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>Только текст</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>Текст рядом со значками</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>Текст под значками</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>Как в стиле</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Маленький</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Средний</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Большой</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Огромный</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>Положение текста</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>Размер значков</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>Только значки</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Только текст</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>Текст рядом со значками</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>Текст под значками</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>Как в стиле</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Маленький</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Средний</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Большой</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Огромный</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>Закрепить положение панелей инструментов</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>Anpassat verktygsfält</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>Textplacering</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>Ikonstorlek</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>Endast ikoner</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>Endast text</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>Text bredvid ikoner</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>Text under ikoner</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>Följ stilen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Små</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medel</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Stora</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Enorma</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>Textplacering</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>Ikonstorlek</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>Endast ikoner</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Endast text</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>Text bredvid ikoner</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>Text under ikoner</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>Följ stilen</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Små</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Medel</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Stora</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Enorma</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>Lås verktygsfältens placering</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>Özel Araç Çubuğu</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>Metin konumu</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>Simge boyutu</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>Yalnızca simgeler</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>Yalnızca metin</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>Metin simgelerin yanında</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>Metin simgelerin altında</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>Stili izle</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Varsayılan</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Küçük</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Orta</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Büyük</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Çok büyük</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>Metin konumu</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>Simge boyutu</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>Yalnızca simgeler</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Yalnızca metin</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>Metin simgelerin yanında</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>Metin simgelerin altında</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>Stili izle</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Varsayılan</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Küçük</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Orta</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Büyük</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Çok büyük</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>Araç çubuğu konumlarını kilitle</translation>
+    </message>
 </context>
 </TS>

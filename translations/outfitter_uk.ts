@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>Власна панель інструментів</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>Розташування тексту</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>Розмір піктограм</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>Лише піктограми</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>Лише текст</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>Текст поруч із піктограмами</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>Текст під піктограмами</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>Як у стилі</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Типовий</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Малий</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Середній</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Великий</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Величезний</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>Розташування тексту</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>Розмір піктограм</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>Лише піктограми</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>Лише текст</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>Текст поруч із піктограмами</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>Текст під піктограмами</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>Як у стилі</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>Типовий</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>Малий</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Середній</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>Великий</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>Величезний</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>Заблокувати розташування панелей інструментів</translation>
+    </message>
 </context>
 </TS>

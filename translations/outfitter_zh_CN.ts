@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>自定义工具栏</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>文字位置</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>图标大小</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>仅图标</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>仅文字</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>文字在图标旁边</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>文字在图标下方</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>跟随样式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>特大</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>文字位置</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>图标大小</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>仅图标</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>仅文字</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>文字在图标旁边</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>文字在图标下方</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>跟随样式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>默认</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>特大</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>锁定工具栏位置</translation>
+    </message>
 </context>
 </TS>

@@ -71,5 +71,108 @@
         <source>Custom Toolbar</source>
         <translation>自訂工具列</translation>
     </message>
+    <message>
+        <source>Text position</source>
+        <translation>文字位置</translation>
+    </message>
+    <message>
+        <source>Icon size</source>
+        <translation>圖示大小</translation>
+    </message>
+    <message>
+        <source>Icons only</source>
+        <translation>僅圖示</translation>
+    </message>
+    <message>
+        <source>Text only</source>
+        <translation>僅文字</translation>
+    </message>
+    <message>
+        <source>Text beside icons</source>
+        <translation>文字在圖示旁邊</translation>
+    </message>
+    <message>
+        <source>Text under icons</source>
+        <translation>文字在圖示下方</translation>
+    </message>
+    <message>
+        <source>Follow style</source>
+        <translation>依照樣式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>特大</translation>
+    </message>
+</context>
+<context>
+    <name>QtToolBarManager</name>
+    <message>
+        <source>Text Position</source>
+        <translation>文字位置</translation>
+    </message>
+    <message>
+        <source>Icon Size</source>
+        <translation>圖示大小</translation>
+    </message>
+    <message>
+        <source>Icons Only</source>
+        <translation>僅圖示</translation>
+    </message>
+    <message>
+        <source>Text Only</source>
+        <translation>僅文字</translation>
+    </message>
+    <message>
+        <source>Text Beside Icons</source>
+        <translation>文字在圖示旁邊</translation>
+    </message>
+    <message>
+        <source>Text Under Icons</source>
+        <translation>文字在圖示下方</translation>
+    </message>
+    <message>
+        <source>Follow Style</source>
+        <translation>依照樣式</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>預設</translation>
+    </message>
+    <message>
+        <source>Small</source>
+        <translation>小</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Large</source>
+        <translation>大</translation>
+    </message>
+    <message>
+        <source>Huge</source>
+        <translation>特大</translation>
+    </message>
+    <message>
+        <source>Lock Toolbar Positions</source>
+        <translation>鎖定工具列位置</translation>
+    </message>
 </context>
 </TS>
