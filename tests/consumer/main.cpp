@@ -27,7 +27,11 @@ int main(int argc, char **argv)
     dialog.show();
     dialog.hide();
 
-    const bool ok = manager.toolBars().size() == 1 && restored;
-    std::printf("consumer: %s (Outfitter %s)\n", ok ? "ok" : "FAILED", OUTFITTER_VERSION_STRING);
+    // The Qt the application was built with must be the one it runs with.
+    const bool sameQt
+        = QByteArray(qVersion()).startsWith(QByteArray::number(QT_VERSION_MAJOR) + '.');
+    const bool ok = manager.toolBars().size() == 1 && restored && sameQt;
+    std::printf("consumer: %s (Outfitter %s, Qt %s)\n", ok ? "ok" : "FAILED",
+        OUTFITTER_VERSION_STRING, qVersion());
     return ok ? 0 : 1;
 }
