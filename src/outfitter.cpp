@@ -732,8 +732,8 @@ void OutfitterPrivate::applyOptions(::Outfitter::Options changed)
         applyToolBarAppearanceOption();
 }
 
-// Neither handler calls QDialog's, by design and as in every version so far: showing loads the
-// working copy and hiding drops it, nothing more. Do not add the base calls.
+// Showing places the dialog as QDialog does and loads the working copy; hiding only drops the
+// working copy and leaves QDialog's handler out, as it always has.
 void Outfitter::showEvent(QShowEvent *event)
 {
     // Over its parent, as every dialog opens, unless the application placed it itself.

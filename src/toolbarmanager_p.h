@@ -168,6 +168,9 @@ public:
     bool extendedState = false;
     // Each managed toolbar's look when the manager met it (registration or creation).
     QHash<QToolBar *, ToolBarLook> firstLooks;
+    // The objects the name lookups of saving and restoring have visited so far; the tests hold it
+    // linear in the number of names and objects.
+    mutable quint64 nameLookupVisits = 0;
 };
 
 class QtFullToolBarManager : public QObject

@@ -136,6 +136,7 @@ public:
             QSet<QAction *> unnamed;
             bool unique = true;
             for (QAction *action : std::as_const(inMemoryOrder)) {
+                ++d->nameLookupVisits;
                 const QString objectName = action->objectName();
                 if (objectName.isEmpty()) {
                     unnamed.insert(action);
@@ -147,6 +148,7 @@ public:
             if (unique && !unnamed.isEmpty()) {
                 // The unnamed actions share the empty name; the first in the set's order has it.
                 for (QAction *action : d->allActions) {
+                    ++d->nameLookupVisits;
                     if (unnamed.contains(action)) {
                         actionsByName.insert(QString(), action);
                         break;
@@ -155,8 +157,10 @@ public:
             }
             if (!unique) {
                 actionsByName.clear();
-                for (QAction *action : d->allActions)
+                for (QAction *action : d->allActions) {
+                    ++d->nameLookupVisits;
                     actionsByName.insert(action->objectName(), action);
+                }
             }
         }
         if (QAction *action = actionsByName.value(name))
@@ -167,8 +171,10 @@ public:
         if (!actionsByTextBuilt) {
             actionsByTextBuilt = true;
             actionsByText.reserve(d->allActions.size());
-            for (QAction *action : d->allActions)
+            for (QAction *action : d->allActions) {
+                ++d->nameLookupVisits;
                 actionsByText.insert(action->text(), action);
+            }
         }
         if (QAction *action = actionsByText.value(name))
             return action;
@@ -182,8 +188,10 @@ public:
     {
         if (!toolBarsByNameBuilt) {
             toolBarsByNameBuilt = true;
-            for (auto it = d->defaultToolBars.cbegin(); it != d->defaultToolBars.cend(); ++it)
+            for (auto it = d->defaultToolBars.cbegin(); it != d->defaultToolBars.cend(); ++it) {
+                ++d->nameLookupVisits;
                 toolBarsByName.insert(it.key()->objectName(), it.key());
+            }
         }
         if (QToolBar *toolBar = toolBarsByName.value(name))
             return toolBar;
@@ -192,8 +200,10 @@ public:
             name.toLocal8Bit().constData());
         if (!toolBarsByTitleBuilt) {
             toolBarsByTitleBuilt = true;
-            for (auto it = d->defaultToolBars.cbegin(); it != d->defaultToolBars.cend(); ++it)
+            for (auto it = d->defaultToolBars.cbegin(); it != d->defaultToolBars.cend(); ++it) {
+                ++d->nameLookupVisits;
                 toolBarsByTitle.insert(it.key()->windowTitle(), it.key());
+            }
         }
         if (QToolBar *toolBar = toolBarsByTitle.value(name))
             return toolBar;

@@ -2,6 +2,7 @@
 // and the manager's context menu on the toolbars, driven as a user would.
 
 #include "outfitter_p.h"
+#include "testsupport.h"
 #include "toolbarappearance_p.h"
 #include "toolbarmanager_p.h"
 
@@ -51,14 +52,6 @@ void dropPopupNotices(QtMsgType type, const QMessageLogContext &context, const Q
             || message == QLatin1String("This plugin does not support grabbing the keyboard")))
         return;
     previousHandler(type, context, message);
-}
-
-bool showWindow(QWidget *window)
-{
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") && !window->windowHandle())
-        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
-    window->show();
-    return QTest::qWaitForWindowExposed(window);
 }
 
 QSize square(int baseExtent)

@@ -2,6 +2,7 @@
 // known", and the merge of actions that a newer version of the application adds to a default
 // toolbar.
 
+#include "testsupport.h"
 #include "toolbarmanager_p.h"
 
 #include <QAction>
@@ -12,18 +13,6 @@
 #include <QtTest>
 
 #include <memory>
-
-// The manager recognises widget actions by this exact class name.
-class QToolBarWidgetAction : public QWidgetAction
-{
-    Q_OBJECT
-
-public:
-    explicit QToolBarWidgetAction(QObject *parent)
-        : QWidgetAction(parent)
-    {
-    }
-};
 
 namespace {
 

@@ -2,6 +2,7 @@
 // it is shown, driven through its widgets.
 
 #include "outfitter_p.h"
+#include "testsupport.h"
 #include "toolbarmanager_p.h"
 
 #include <QAbstractButton>
@@ -36,18 +37,6 @@
 #include <algorithm>
 #include <memory>
 #include <utility>
-
-// The manager recognises widget actions by exactly this class name.
-class QToolBarWidgetAction : public QWidgetAction
-{
-    Q_OBJECT
-
-public:
-    explicit QToolBarWidgetAction(QObject *parent)
-        : QWidgetAction(parent)
-    {
-    }
-};
 
 namespace {
 
@@ -109,15 +98,6 @@ PngHeader readPngHeader(const QString &path)
     return header;
 }
 
-// The offscreen platform warns once per window, when the window is made.
-bool showWindow(QWidget *window)
-{
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") && !window->windowHandle())
-        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
-    window->show();
-    return QTest::qWaitForWindowExposed(window);
-}
-
 QColor textColour(const QVariant &value)
 {
     return value.value<QColor>();
@@ -168,6 +148,8 @@ private Q_SLOTS:
     void managerChosenWhileHidden();
     void managerDestroyedWhileShown();
     void managerDestroyedWhileHidden();
+    void actionDestroyedWhileShown_data();
+    void actionDestroyedWhileShown();
     void minimiseKeepsWorkingCopy();
     void hideDropsWorkingCopy();
     void destroyShownDialog();
@@ -1098,6 +1080,41 @@ void tst_Outfitter::managerDestroyedWhileShown()
     dialog->setToolBarManager(nullptr);
     QTest::mouseClick(child<QPushButton>("okButton"), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
+}
+
+void tst_Outfitter::actionDestroyedWhileShown_data()
+{
+    QTest::addColumn<bool>("unregisteredFirst");
+    QTest::newRow("registered action") << false;
+    QTest::newRow("action unregistered while shown") << true;
+}
+
+// The working copy forgets an action the application destroys, even one it unregistered after the
+// dialog loaded it, and Apply then gives the toolbars what is left.
+void tst_Outfitter::actionDestroyedWhileShown()
+{
+    QFETCH(bool, unregisteredFirst);
+    QVERIFY(showDialog());
+    const QList<QListWidgetItem *> items
+        = toolBarList->findItems(customBar->windowTitle(), Qt::MatchExactly);
+    QCOMPARE(items.size(), 1);
+    toolBarList->setCurrentItem(items.first());
+    QCOMPARE(listTexts(currentToolBarList),
+        QStringList({ QStringLiteral("Paste"), SeparatorText, QStringLiteral("Cut") }));
+    QVERIFY(treeTexts().contains(QStringLiteral("  Cut")));
+
+    if (unregisteredFirst)
+        manager->removeAction(cut);
+    delete cut;
+    cut = nullptr;
+
+    QCOMPARE(
+        listTexts(currentToolBarList), QStringList({ QStringLiteral("Paste"), SeparatorText }));
+    QVERIFY(!treeTexts().contains(QStringLiteral("  Cut")));
+    QTest::mouseClick(child<QPushButton>("applyButton"), Qt::LeftButton);
+    QCOMPARE(actionLayout(fullManager()->toolBarsActions().value(customBar)),
+        actionLayout({ paste, nullptr }));
+    QCOMPARE(actionLayout(fullManager()->toolBarsActions().value(editBar)), QString());
 }
 
 void tst_Outfitter::managerDestroyedWhileHidden()

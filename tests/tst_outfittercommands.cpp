@@ -2,6 +2,7 @@
 // the way a user drives them, and checked on the real toolbars of the main window.
 
 #include "outfitter.h"
+#include "testsupport.h"
 #include "toolbarmanager_p.h"
 
 #include <QAbstractButton>
@@ -23,18 +24,6 @@
 #include <QWidgetAction>
 
 #include <memory>
-
-// The manager recognises widget actions by exactly this class name.
-class QToolBarWidgetAction : public QWidgetAction
-{
-    Q_OBJECT
-
-public:
-    explicit QToolBarWidgetAction(QObject *parent)
-        : QWidgetAction(parent)
-    {
-    }
-};
 
 namespace {
 
@@ -61,15 +50,6 @@ bool isBlue(const QListWidgetItem *item)
 bool isBlue(const QTreeWidgetItem *item)
 {
     return item && textColor(item->data(0, Qt::ForegroundRole)) == QColor(Qt::blue);
-}
-
-// The offscreen platform warns once per window, when the window is made.
-bool showWindow(QWidget *window)
-{
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") && !window->windowHandle())
-        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
-    window->show();
-    return QTest::qWaitForWindowExposed(window);
 }
 
 // QTest sends the double-click event alone; a user's double-click brings the press and release
@@ -128,8 +108,8 @@ private:
     QTreeWidgetItem *treeItem(const QString &text) const;
     void chooseTreeItem(const QString &text);
     QLineEdit *editorOf(QListWidgetItem *item) const;
-    bool typeName(QListWidgetItem *item, const QString &name);
-    bool makeEdits();
+    QString typeName(QListWidgetItem *item, const QString &name);
+    QString makeEdits();
 
     QString code(const QString &itemText) const;
     QString currentLayout() const;
@@ -140,7 +120,8 @@ private:
     QString managerLayouts() const;
     QString namedLayouts() const;
     QString snapshot() const;
-    bool windowMatchesManager() const;
+    QString toolBarsInWindow() const;
+    QString managedToolBars() const;
 
     QMainWindow *mainWindow = nullptr;
     QtToolBarManager *manager = nullptr;
@@ -293,12 +274,13 @@ QLineEdit *tst_OutfitterCommands::editorOf(QListWidgetItem *item) const
     return qobject_cast<QLineEdit *>(toolBarList->indexWidget(index));
 }
 
-// Replaces the text of the open editor on the item and confirms it with Return.
-bool tst_OutfitterCommands::typeName(QListWidgetItem *item, const QString &name)
+// Replaces the text of the open editor on the item and confirms it with Return; answers the
+// item's text once the editor has closed.
+QString tst_OutfitterCommands::typeName(QListWidgetItem *item, const QString &name)
 {
     QLineEdit *editor = editorOf(item);
     if (!editor)
-        return false;
+        return QStringLiteral("<no editor open>");
     editor->selectAll();
     if (name.isEmpty())
         QTest::keyClick(editor, Qt::Key_Backspace);
@@ -306,17 +288,22 @@ bool tst_OutfitterCommands::typeName(QListWidgetItem *item, const QString &name)
         QTest::keyClicks(editor, name);
     QTest::keyClick(editor, Qt::Key_Return);
     // the view commits the editor's text through a queued call
-    return QTest::qWaitFor([&] { return !editorOf(item); }) && item->text() == name;
+    if (!QTest::qWaitFor([&] { return !editorOf(item); }))
+        return QStringLiteral("<editor still open>");
+    return item->text();
 }
 
 // A mix of edits on every kind of toolbar: a new one named and filled with a widget action taken
-// from a default one, a custom one removed, a default one reduced.
-bool tst_OutfitterCommands::makeEdits()
+// from a default one, a custom one removed, a default one reduced. Answers the working layouts.
+QString tst_OutfitterCommands::makeEdits()
 {
     QTest::mouseClick(newButton, Qt::LeftButton);
     QListWidgetItem *road = toolBarList->currentItem();
-    if (!road || !typeName(road, QStringLiteral("Road")))
-        return false;
+    if (!road)
+        return QStringLiteral("<New made no current item>");
+    const QString named = typeName(road, QStringLiteral("Road"));
+    if (named != QLatin1String("Road"))
+        return QStringLiteral("<new toolbar named %1>").arg(named);
     for (const QString &choice :
         { QStringLiteral("Delta"), SeparatorText, QStringLiteral("Widget") }) {
         chooseTreeItem(choice);
@@ -327,7 +314,7 @@ bool tst_OutfitterCommands::makeEdits()
     chooseToolBar(QStringLiteral("File"));
     currentToolBarList->setCurrentRow(0);
     QTest::mouseClick(leftButton, Qt::LeftButton);
-    return workingLayouts() == EditedLayouts;
+    return workingLayouts();
 }
 
 // The layout code of an item of currentToolBarList: "|" for a separator, else the object name.
@@ -454,12 +441,26 @@ QString tst_OutfitterCommands::snapshot() const
     return lines.join(QLatin1Char('\n'));
 }
 
-bool tst_OutfitterCommands::windowMatchesManager() const
+// The toolbars in the main window and the toolbars the manager has, by object name and address:
+// equal when the manager neither lost nor leaked a toolbar.
+QString tst_OutfitterCommands::toolBarsInWindow() const
 {
+    QStringList names;
     const auto children = mainWindow->findChildren<QToolBar *>();
+    for (QToolBar *toolBar : children)
+        names << toolBar->objectName() + QLatin1Char('@') + pointerText(toolBar);
+    names.sort();
+    return names.join(QLatin1Char(' '));
+}
+
+QString tst_OutfitterCommands::managedToolBars() const
+{
+    QStringList names;
     const auto managed = manager->toolBars();
-    return QSet<QToolBar *>(children.cbegin(), children.cend())
-        == QSet<QToolBar *>(managed.cbegin(), managed.cend());
+    for (QToolBar *toolBar : managed)
+        names << toolBar->objectName() + QLatin1Char('@') + pointerText(toolBar);
+    names.sort();
+    return names.join(QLatin1Char(' '));
 }
 
 void tst_OutfitterCommands::newTwice()
@@ -499,7 +500,7 @@ void tst_OutfitterCommands::newTwice()
     QCOMPARE(newNames,
         QSet<QString>(
             { QStringLiteral("_Custom_Toolbar_2"), QStringLiteral("_Custom_Toolbar_3") }));
-    QVERIFY(windowMatchesManager());
+    QCOMPARE(toolBarsInWindow(), managedToolBars());
 }
 
 void tst_OutfitterCommands::renameToolBar_data()
@@ -537,7 +538,7 @@ void tst_OutfitterCommands::renameToolBar()
     QVERIFY(editorOf(item));
     QCOMPARE(editorOf(item)->text(), madeWithNew ? NewName : QStringLiteral("Mine"));
     QCOMPARE(toolBarList->row(item), row);
-    QVERIFY(typeName(item, name));
+    QCOMPARE(typeName(item, name), name);
     QCOMPARE(toolBarList->row(item), row);
     QCOMPARE(toolBarList->currentItem(), item);
 
@@ -836,7 +837,7 @@ void tst_OutfitterCommands::removeToolBar()
     QVERIFY(openDialog());
     if (choice == NewName) {
         QTest::mouseClick(newButton, Qt::LeftButton);
-        QVERIFY(typeName(toolBarList->currentItem(), NewName));
+        QCOMPARE(typeName(toolBarList->currentItem(), NewName), NewName);
         chooseTreeItem(QStringLiteral("Delta"));
         QTest::mouseClick(rightButton, Qt::LeftButton);
         chooseTreeItem(SeparatorText);
@@ -870,7 +871,7 @@ void tst_OutfitterCommands::removeToolBar()
 
     QTest::mouseClick(applyButton, Qt::LeftButton);
     QCOMPARE(mine.isNull(), mineRemoved);
-    QVERIFY(windowMatchesManager());
+    QCOMPARE(toolBarsInWindow(), managedToolBars());
     if (mineRemoved) {
         QCOMPARE(realLayouts(), DefaultLayouts);
         const QString afterFirst = snapshot();
@@ -885,7 +886,8 @@ void tst_OutfitterCommands::applyTwiceCreatesNothingMore()
 {
     QVERIFY(openDialog());
     QTest::mouseClick(newButton, Qt::LeftButton);
-    QVERIFY(typeName(toolBarList->currentItem(), QStringLiteral("Fresh")));
+    QCOMPARE(
+        typeName(toolBarList->currentItem(), QStringLiteral("Fresh")), QStringLiteral("Fresh"));
     chooseTreeItem(QStringLiteral("Delta"));
     QTest::mouseClick(rightButton, Qt::LeftButton);
     chooseTreeItem(SeparatorText);
@@ -896,7 +898,7 @@ void tst_OutfitterCommands::applyTwiceCreatesNothingMore()
         QStringLiteral("Edit [editBar]: gamma,widget; File [fileBar]: alpha,|,beta; "
                        "Fresh [_Custom_Toolbar_2]: delta,|; "
                        "Mine [_Custom_Toolbar_1]: delta"));
-    QVERIFY(windowMatchesManager());
+    QCOMPARE(toolBarsInWindow(), managedToolBars());
     const QString afterFirst = snapshot();
     QTest::mouseClick(applyButton, Qt::LeftButton);
     QCOMPARE(snapshot(), afterFirst);
@@ -923,7 +925,7 @@ void tst_OutfitterCommands::commitEdits()
     QFETCH(bool, ok);
 
     QVERIFY(openDialog());
-    QVERIFY(makeEdits());
+    QCOMPARE(makeEdits(), EditedLayouts);
     QTest::mouseClick(ok ? okButton : applyButton, Qt::LeftButton);
 
     QCOMPARE(dialog->isVisible(), !ok);
@@ -932,7 +934,7 @@ void tst_OutfitterCommands::commitEdits()
     QVERIFY(mine.isNull());
     QCOMPARE(realLayouts(), EditedLayouts);
     QCOMPARE(managerLayouts(), EditedLayouts);
-    QVERIFY(windowMatchesManager());
+    QCOMPARE(toolBarsInWindow(), managedToolBars());
     if (ok)
         QVERIFY(openDialog());
     // Apply leaves the renamed item where New put it; the next show sorts again
@@ -966,7 +968,7 @@ void tst_OutfitterCommands::managerUnchanged()
     const QString before = snapshot();
     QVERIFY(openDialog());
     if (edit)
-        QVERIFY(makeEdits());
+        QCOMPARE(makeEdits(), EditedLayouts);
     if (restoreAll) {
         QTest::mouseClick(defaultButton, Qt::LeftButton);
         QCOMPARE(workingLayouts(), DefaultLayouts);
@@ -1021,7 +1023,7 @@ void tst_OutfitterCommands::restoreAll()
     currentToolBarList->setCurrentRow(0);
     QTest::mouseClick(leftButton, Qt::LeftButton);
     QTest::mouseClick(newButton, Qt::LeftButton);
-    QVERIFY(typeName(toolBarList->currentItem(), NewName));
+    QCOMPARE(typeName(toolBarList->currentItem(), NewName), NewName);
     if (widgetOnCustom) {
         chooseToolBar(QStringLiteral("Mine"));
         chooseTreeItem(QStringLiteral("Widget"));
@@ -1061,7 +1063,7 @@ void tst_OutfitterCommands::restoreAll()
         QVERIFY(created.isNull());
     QCOMPARE(realLayouts(), DefaultLayouts);
     QCOMPARE(managerLayouts(), DefaultLayouts);
-    QVERIFY(windowMatchesManager());
+    QCOMPARE(toolBarsInWindow(), managedToolBars());
 }
 
 // A default toolbar registered while the dialog is shown has no entry in the working copy.
@@ -1089,7 +1091,8 @@ void tst_OutfitterCommands::applyWithoutMainWindow()
     manager->setMainWindow(nullptr);
     QVERIFY(openDialog());
     QTest::mouseClick(newButton, Qt::LeftButton);
-    QVERIFY(typeName(toolBarList->currentItem(), QStringLiteral("Orphan")));
+    QCOMPARE(
+        typeName(toolBarList->currentItem(), QStringLiteral("Orphan")), QStringLiteral("Orphan"));
     chooseTreeItem(QStringLiteral("Delta"));
     QTest::mouseClick(rightButton, Qt::LeftButton);
     const QString before = snapshot();
@@ -1177,9 +1180,9 @@ void tst_OutfitterCommands::customizationRoad()
         workingLayouts(), QStringLiteral("Edit: gamma,widget; File: beta,|,alpha; Saved: gamma"));
     chooseToolBar(QStringLiteral("Saved"));
     QTest::mouseClick(renameButton, Qt::LeftButton);
-    QVERIFY(typeName(toolBarList->currentItem(), QStringLiteral("Kept")));
+    QCOMPARE(typeName(toolBarList->currentItem(), QStringLiteral("Kept")), QStringLiteral("Kept"));
     QTest::mouseClick(newButton, Qt::LeftButton);
-    QVERIFY(typeName(toolBarList->currentItem(), QStringLiteral("Road")));
+    QCOMPARE(typeName(toolBarList->currentItem(), QStringLiteral("Road")), QStringLiteral("Road"));
     for (const QString &choice :
         { QStringLiteral("Delta"), SeparatorText, QStringLiteral("Widget") }) {
         chooseTreeItem(choice);
@@ -1195,7 +1198,7 @@ void tst_OutfitterCommands::customizationRoad()
         "Edit [editBar]: gamma; File [fileBar]: |,beta,alpha; "
         "Kept [_Custom_Toolbar_7]: gamma; Road [_Custom_Toolbar_1]: delta,|,widget");
     QCOMPARE(namedLayouts(), customized);
-    QVERIFY(windowMatchesManager());
+    QCOMPARE(toolBarsInWindow(), managedToolBars());
     const QByteArray saved = manager->saveState(1);
 
     // the application shuts down: default toolbars back to their registered lists, custom
@@ -1221,7 +1224,7 @@ void tst_OutfitterCommands::customizationRoad()
         QStringLiteral("Edit [editBar]: gamma,widget; File [fileBar]: alpha,|,beta"));
     QVERIFY(manager->restoreState(saved, 1));
     QCOMPARE(namedLayouts(), customized);
-    QVERIFY(windowMatchesManager());
+    QCOMPARE(toolBarsInWindow(), managedToolBars());
 
     dialog->setToolBarManager(manager);
     QVERIFY(openDialog());

@@ -3,6 +3,7 @@
 // one toolbar to another.
 
 #include "outfitter.h"
+#include "testsupport.h"
 #include "toolbarmanager_p.h"
 
 #include <QAction>
@@ -20,15 +21,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-// The offscreen platform warns once per window, when the window is made.
-bool showWindow(QWidget *window)
-{
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") && !window->windowHandle())
-        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
-    window->show();
-    return QTest::qWaitForWindowExposed(window);
-}
 
 QColor textColor(const QVariant &value)
 {

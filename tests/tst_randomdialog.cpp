@@ -3,7 +3,7 @@
 // every Apply, OK and Cancel. A failing seed is shrunk to the shortest sequence that still fails.
 
 #include "outfitter_p.h"
-#include "randomsteps.h"
+#include "testsupport.h"
 #include "toolbarmanager_p.h"
 
 #include <QAbstractButton>
@@ -23,41 +23,9 @@
 #include <algorithm>
 #include <memory>
 
-// Qt's own code is not instrumented, so AddressSanitizer alone would miss Qt reading an object
-// through a pointer kept past its destruction. Freed memory filled with a pattern turns such a
-// read into a crash. Only a sanitized build calls this.
-extern "C" const char *__asan_default_options()
-{
-    return "max_free_fill_size=1024:free_fill_byte=190";
-}
-
-// The manager recognises widget actions by this exact class name.
-class QToolBarWidgetAction : public QWidgetAction
-{
-    Q_OBJECT
-
-public:
-    explicit QToolBarWidgetAction(QObject *parent)
-        : QWidgetAction(parent)
-    {
-    }
-};
-
 namespace {
 
 using ActionList = QList<QAction *>;
-
-// Element by element: QList's operator== on two empty lists upsets UBSan inside Qt 6.4.
-bool sameList(const ActionList &a, const ActionList &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (a.at(i) != b.at(i))
-            return false;
-    }
-    return true;
-}
 
 QString pointerName(const void *pointer)
 {
@@ -803,16 +771,7 @@ void tst_OutfitterRandom::randomSequences()
 
     const QList<Step> shortest = shrink(sequence.mid(0, outcome.failedStep + 1), 300);
     const Outcome replay = runSteps(shortest);
-    QString report = QStringLiteral("seed %1 fails at step %2: %3\nshortest failing sequence "
-                                    "(%4 steps):\n")
-                         .arg(seed)
-                         .arg(outcome.failedStep)
-                         .arg(outcome.message)
-                         .arg(shortest.size());
-    for (int i = 0; i < replay.log.size(); ++i)
-        report += QStringLiteral("  %1. %2\n").arg(i + 1).arg(replay.log.at(i));
-    report += QStringLiteral("  fails with: %1").arg(replay.message);
-    QFAIL(qPrintable(report));
+    QFAIL(qPrintable(failureReport(seed, outcome, shortest, replay)));
 }
 
 QTEST_MAIN(tst_OutfitterRandom)

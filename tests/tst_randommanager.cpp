@@ -4,7 +4,7 @@
 // the toolbar widgets. A failing seed is shrunk to the shortest sequence that still fails.
 
 #include "invariants.h"
-#include "randomsteps.h"
+#include "testsupport.h"
 #include "toolbarmanager_p.h"
 
 #include <QAction>
@@ -21,26 +21,6 @@
 #include <cstring>
 #include <memory>
 
-// Qt's own code is not instrumented, so AddressSanitizer alone would miss Qt reading an object
-// through a pointer kept past its destruction. Freed memory filled with a pattern turns such a
-// read into a crash. Only a sanitized build calls this.
-extern "C" const char *__asan_default_options()
-{
-    return "max_free_fill_size=1024:free_fill_byte=190";
-}
-
-// The manager recognises widget actions by this exact class name.
-class QToolBarWidgetAction : public QWidgetAction
-{
-    Q_OBJECT
-
-public:
-    explicit QToolBarWidgetAction(QObject *parent)
-        : QWidgetAction(parent)
-    {
-    }
-};
-
 // A subclass carries a class name of its own, so the manager must not take it for a widget action.
 class FancyWidgetAction : public QToolBarWidgetAction
 {
@@ -54,18 +34,6 @@ namespace {
 
 using ActionList = QList<QAction *>;
 using ToolBarMap = QMap<QToolBar *, ActionList>;
-
-// Element by element: QList's operator== on two empty lists upsets UBSan inside Qt 6.4.
-template<typename T> bool sameList(const QList<T> &a, const QList<T> &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (!(a.at(i) == b.at(i)))
-            return false;
-    }
-    return true;
-}
 
 template<typename K, typename V> bool sameMap(const QMap<K, V> &a, const QMap<K, V> &b)
 {
@@ -1075,16 +1043,7 @@ void tst_QtToolBarManagerRandom::randomSequences()
 
     const QList<Step> shortest = shrink(sequence.mid(0, outcome.failedStep + 1), 400);
     const Outcome replay = runSteps(shortest);
-    QString report = QStringLiteral("seed %1 fails at step %2: %3\nshortest failing sequence "
-                                    "(%4 steps):\n")
-                         .arg(seed)
-                         .arg(outcome.failedStep)
-                         .arg(outcome.message)
-                         .arg(shortest.size());
-    for (int i = 0; i < replay.log.size(); ++i)
-        report += QStringLiteral("  %1. %2\n").arg(i + 1).arg(replay.log.at(i));
-    report += QStringLiteral("  fails with: %1").arg(replay.message);
-    QFAIL(qPrintable(report));
+    QFAIL(qPrintable(failureReport(seed, outcome, shortest, replay)));
 }
 
 QTEST_MAIN(tst_QtToolBarManagerRandom)

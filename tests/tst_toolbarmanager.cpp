@@ -2,6 +2,7 @@
 // forwards to it, and objects destroyed behind the manager's back.
 
 #include "invariants.h"
+#include "testsupport.h"
 #include "toolbarmanager_p.h"
 
 #include <QAction>
@@ -20,15 +21,6 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
-
-// The manager recognises widget actions by exactly this class name.
-class QToolBarWidgetAction : public QWidgetAction
-{
-    Q_OBJECT
-
-public:
-    using QWidgetAction::QWidgetAction;
-};
 
 // Reports its own class name, so the manager treats it as an ordinary action.
 class DerivedToolBarWidgetAction : public QToolBarWidgetAction
@@ -185,14 +177,6 @@ QStringList toolBarNames(const QList<QToolBar *> &toolBars)
     for (QToolBar *toolBar : toolBars)
         result.append(toolBar ? toolBar->objectName() : QStringLiteral("null"));
     return result;
-}
-
-// QList's operator== on empty pointer lists trips UndefinedBehaviorSanitizer inside Qt 6.4.
-bool sameActions(const QList<QAction *> &left, const QList<QAction *> &right)
-{
-    if (left.size() != right.size())
-        return false;
-    return std::equal(left.cbegin(), left.cend(), right.cbegin());
 }
 
 // Like names(), but a separator reads with its address when exact objects matter.
@@ -409,7 +393,7 @@ void tst_QtToolBarManager::freshManager()
     QVERIFY(d->toolBarContentsWithSeparators.isEmpty());
     QVERIFY(d->defaultToolBars.isEmpty());
     QVERIFY(d->customToolBars.isEmpty());
-    QVERIFY(toolBarManagerInvariantViolations(manager).isEmpty());
+    QCOMPARE(toolBarManagerInvariantViolations(manager), QStringList());
 }
 
 void tst_QtToolBarManager::setMainWindowStoresOnly()
@@ -563,13 +547,13 @@ void tst_QtToolBarManager::removeActionFromEveryToolBar()
 
     // Gone from every widget; the separators beside it stay, the very same objects.
     QCOMPARE(names(w.toolBar2->actions()), QStringList({ QStringLiteral("W") }));
-    QVERIFY(sameActions(
-        w.d()->toolBarContentsWithSeparators.value(custom), { customSeparators.at(1), w.a }));
-    QVERIFY(sameActions(custom->actions(), { customSeparators.at(1), w.a }));
+    QCOMPARE(actionLayout(w.d()->toolBarContentsWithSeparators.value(custom)),
+        actionLayout({ customSeparators.at(1), w.a }));
+    QCOMPARE(actionLayout(custom->actions()), actionLayout({ customSeparators.at(1), w.a }));
     QCOMPARE(w.toolBar3->actions().size(), 2);
     QVERIFY(!w.toolBar3->actions().contains(w.c));
     // Toolbar 1 never held it and is left alone.
-    QVERIFY(sameActions(w.toolBar1->actions(), { w.a, w.separator1, w.b }));
+    QCOMPARE(actionLayout(w.toolBar1->actions()), actionLayout({ w.a, w.separator1, w.b }));
 }
 
 void tst_QtToolBarManager::removeActionIgnored_data()
@@ -660,9 +644,9 @@ void tst_QtToolBarManager::addDefaultToolBar()
     QCOMPARE(names(w.manager->toolBarsActions().value(w.toolBar1)), expected);
     QVERIFY(!w.manager->toolBarsActions().value(w.toolBar1).at(1));
     // The toolbar's own separator stands for the null entry.
-    QVERIFY(sameActions(
-        w.d()->toolBarContentsWithSeparators.value(w.toolBar1), { w.a, w.separator1, w.b }));
-    QVERIFY(sameActions(w.toolBar1->actions(), { w.a, w.separator1, w.b }));
+    QCOMPARE(actionLayout(w.d()->toolBarContentsWithSeparators.value(w.toolBar1)),
+        actionLayout({ w.a, w.separator1, w.b }));
+    QCOMPARE(actionLayout(w.toolBar1->actions()), actionLayout({ w.a, w.separator1, w.b }));
 
     QCOMPARE(toolBarNames(w.d()->actionToToolBars.value(w.a)),
         QStringList({ QStringLiteral("toolBar1") }));
@@ -928,11 +912,11 @@ void tst_QtToolBarManager::publicManagerDestroyed()
     delete w.publicManager.data();
     QVERIFY(!inner);
     // Toolbars keep what the manager last gave them; the custom one stays in the main window.
-    QVERIFY(sameActions(w.toolBar1->actions(), toolBar1Actions));
+    QCOMPARE(actionLayout(w.toolBar1->actions()), actionLayout(toolBar1Actions));
     QVERIFY(w.custom);
     QCOMPARE(w.custom->parent(), w.mainWindow.data());
     QCOMPARE(w.mainWindow->toolBarArea(w.custom), Qt::TopToolBarArea);
-    QVERIFY(sameActions(w.custom->actions(), customActions));
+    QCOMPARE(actionLayout(w.custom->actions()), actionLayout(customActions));
 
     // Deleting the application's objects afterwards reaches no manager.
     delete w.a.data();
@@ -1056,8 +1040,8 @@ void tst_QtToolBarManager::setToolBarLeavesOrdinaryActionElsewhere()
     VERIFY_INVARIANTS(w);
     QCOMPARE(names(w.manager->toolBarsActions().value(w.toolBar1)),
         QStringList({ QStringLiteral("A"), QStringLiteral("|"), QStringLiteral("B") }));
-    QVERIFY(sameActions(w.toolBar1->actions(), { w.a, w.separator1, w.b }));
-    QVERIFY(sameActions(w.toolBar2->actions(), { w.a }));
+    QCOMPARE(actionLayout(w.toolBar1->actions()), actionLayout({ w.a, w.separator1, w.b }));
+    QCOMPARE(actionLayout(w.toolBar2->actions()), actionLayout({ w.a }));
     QCOMPARE(toolBarNames(w.d()->actionToToolBars.value(w.a)),
         QStringList({ QStringLiteral("toolBar1"), QStringLiteral("toolBar2") }));
     // C and W left toolBar2 but stay registered; W's holder is cleared.
@@ -1078,11 +1062,12 @@ void tst_QtToolBarManager::setToolBarReleasesWidgetAction()
     VERIFY_INVARIANTS(w);
     QCOMPARE(names(w.manager->toolBarsActions().value(w.toolBar2)),
         QStringList({ QStringLiteral("C") }));
-    QVERIFY(sameActions(w.d()->toolBarContentsWithSeparators.value(w.toolBar2), { w.c }));
+    QCOMPARE(actionLayout(w.d()->toolBarContentsWithSeparators.value(w.toolBar2)),
+        actionLayout({ w.c }));
     QCOMPARE(toolBarNames(w.d()->actionToToolBars.value(w.widget)),
         QStringList({ custom->objectName() }));
-    QVERIFY(sameActions(w.toolBar2->actions(), { w.c }));
-    QVERIFY(sameActions(custom->actions(), { w.widget, w.a }));
+    QCOMPARE(actionLayout(w.toolBar2->actions()), actionLayout({ w.c }));
+    QCOMPARE(actionLayout(custom->actions()), actionLayout({ w.widget, w.a }));
     QCOMPARE(names(w.manager->defaultToolBars().value(w.toolBar2)),
         QStringList({ QStringLiteral("C"), QStringLiteral("W") }));
     // The toolbar it was put on is its holder now.
@@ -1091,9 +1076,9 @@ void tst_QtToolBarManager::setToolBarReleasesWidgetAction()
     // So a second move takes it off custom: it never stands on two toolbars.
     w.manager->setToolBar(w.toolBar1, { w.widget });
     VERIFY_INVARIANTS(w);
-    QVERIFY(sameActions(w.manager->toolBarsActions().value(custom), { w.a }));
-    QVERIFY(sameActions(custom->actions(), { w.a }));
-    QVERIFY(sameActions(w.toolBar1->actions(), { w.widget }));
+    QCOMPARE(actionLayout(w.manager->toolBarsActions().value(custom)), actionLayout({ w.a }));
+    QCOMPARE(actionLayout(custom->actions()), actionLayout({ w.a }));
+    QCOMPARE(actionLayout(w.toolBar1->actions()), actionLayout({ w.widget }));
     QCOMPARE(toolBarNames(w.d()->actionToToolBars.value(w.widget)),
         QStringList({ QStringLiteral("toolBar1") }));
     QCOMPARE(w.d()->widgetActionHolder(w.widget), w.toolBar1.data());
@@ -1149,7 +1134,7 @@ void tst_QtToolBarManager::addWidgetFollowsItsAction()
     VERIFY_INVARIANTS(w);
     QCOMPARE(zoom->parentWidget(), middle);
     QVERIFY(!w.toolBar1->actions().contains(zoomAction));
-    QVERIFY(sameActions(middle->actions(), { zoomAction, w.c }));
+    QCOMPARE(actionLayout(middle->actions()), actionLayout({ zoomAction, w.c }));
 
     // The second move takes it off the toolbar of the first.
     w.manager->setToolBar(w.toolBar1, { w.a, zoomAction });
@@ -1507,7 +1492,7 @@ void tst_QtToolBarManager::resetAllToolBars()
         names(w.toolBar2->actions()), QStringList({ QStringLiteral("C"), QStringLiteral("W") }));
     // toolBar1 had its default list already and was not rebuilt.
     QVERIFY(w.separator1);
-    QVERIFY(sameActions(w.toolBar1->actions(), { w.a, w.separator1, w.b }));
+    QCOMPARE(actionLayout(w.toolBar1->actions()), actionLayout({ w.a, w.separator1, w.b }));
     // The actions stay registered.
     QVERIFY(w.d()->allActions.contains(w.solo));
     QVERIFY(w.d()->allActions.contains(w.widget));
@@ -1882,7 +1867,7 @@ void tst_QtToolBarManager::invariantCheckerCatches()
     // A world of its own: the fixture's is checked in cleanup().
     World broken;
     broken.populate();
-    QVERIFY(toolBarManagerInvariantViolations(broken.manager).isEmpty());
+    QCOMPARE(toolBarManagerInvariantViolations(broken.manager), QStringList());
 
     corrupt(broken);
     const QStringList violations = toolBarManagerInvariantViolations(broken.manager);

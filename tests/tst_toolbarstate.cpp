@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QDataStream>
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRandomGenerator>
@@ -523,6 +522,7 @@ private Q_SLOTS:
     void countsBeyondTheData_data();
     void countsBeyondTheData();
     void randomBytes();
+    void restoreIsLinear_data();
     void restoreIsLinear();
 };
 
@@ -592,7 +592,7 @@ void tst_ToolBarState::workedExampleRestored()
     if (!existingCustom.isNull() && !sameObject)
         QVERIFY(existing.isNull());
     QCOMPARE(f.d->customToolBars.first()->parent(), &f.window);
-    QVERIFY(toolBarManagerInvariantViolations(f.full).isEmpty());
+    QCOMPARE(toolBarManagerInvariantViolations(f.full), QStringList());
 
     // Saved again, the same 100 bytes.
     QCOMPARE(f.manager.saveState().toHex(), workedExample().toHex());
@@ -643,7 +643,7 @@ void tst_ToolBarState::emptyStateDeletesCustomToolBars()
     QVERIFY(f.d->customToolBars.isEmpty());
     QCOMPARE(describe(f),
         sorted({ QStringLiteral("D one 'One': a | b"), QStringLiteral("D  'Two': c") }));
-    QVERIFY(toolBarManagerInvariantViolations(f.full).isEmpty());
+    QCOMPARE(toolBarManagerInvariantViolations(f.full), QStringList());
 }
 
 // QString fields: byte length, then UTF-16 code units big-endian; surrogate pairs as two units.
@@ -743,7 +743,7 @@ void tst_ToolBarState::roundTripSameManager()
     QCOMPARE(recreated->windowTitle(), QStringLiteral("Spare"));
     QCOMPARE(recreated->parent(), &f.window);
     QCOMPARE(f.d->toolBarContents.value(one).size(), 7);
-    QVERIFY(toolBarManagerInvariantViolations(f.full).isEmpty());
+    QCOMPARE(toolBarManagerInvariantViolations(f.full), QStringList());
 
     // Restoring the same state again keeps every object, separators included.
     const Snapshot before = Snapshot::take(f);
@@ -775,7 +775,7 @@ void tst_ToolBarState::roundTripIntoAnotherManager()
     QVERIFY(target.manager.restoreState(saved));
     QCOMPARE(catcher.take(), QStringList());
     QCOMPARE(describe(target), describe(source));
-    QVERIFY(toolBarManagerInvariantViolations(target.full).isEmpty());
+    QCOMPARE(toolBarManagerInvariantViolations(target.full), QStringList());
 }
 
 void tst_ToolBarState::versionMismatch_data()
@@ -881,7 +881,7 @@ void tst_ToolBarState::wrongMarkers()
         QCOMPARE(Snapshot::take(f).lines, before.lines);
         QVERIFY(before.allAlive());
     }
-    QVERIFY(toolBarManagerInvariantViolations(f.full).isEmpty());
+    QCOMPARE(toolBarManagerInvariantViolations(f.full), QStringList());
 }
 
 // Hand-made states applied to the standard registry: lookups, fallbacks with their warnings in
@@ -1052,7 +1052,7 @@ void tst_ToolBarState::restoreRecords()
     QCOMPARE(f.manager.restoreState(bytes), expected);
     QCOMPARE(catcher.take(), restoreWarnings(warnings));
     QCOMPARE(describe(f), sorted(configuration));
-    QVERIFY(toolBarManagerInvariantViolations(f.full).isEmpty());
+    QCOMPARE(toolBarManagerInvariantViolations(f.full), QStringList());
 
     // The set of default toolbars never changes; custom toolbars named by the state survive.
     QCOMPARE(f.d->defaultToolBars.keys().size(), defaults.size());
@@ -1305,7 +1305,7 @@ void tst_ToolBarState::truncatedStates()
         QVERIFY2(after.lines == before.lines, qPrintable(QString::number(length)));
         QCOMPARE(expectedOutcome(prefix, 0), Outcome::Refused);
     }
-    QVERIFY(toolBarManagerInvariantViolations(f.full).isEmpty());
+    QCOMPARE(toolBarManagerInvariantViolations(f.full), QStringList());
 
     if (markerEnd < 0) {
         QVERIFY(f.manager.restoreState(bytes));
@@ -1325,7 +1325,7 @@ void tst_ToolBarState::truncatedStates()
                 QStringLiteral("C _Custom_Toolbar_2 'Spare': | a") }));
     }
     catcher.take();
-    QVERIFY(toolBarManagerInvariantViolations(f.full).isEmpty());
+    QCOMPARE(toolBarManagerInvariantViolations(f.full), QStringList());
 }
 
 // Counts and lengths promising more than the bytes hold; corrupt string lengths.
@@ -1483,19 +1483,24 @@ void tst_ToolBarState::randomBytes()
         catcher->take();
     }
     catcher.reset();
-    qDebug("random states: %d complete, %d default section only, %d refused", complete,
-        defaultsOnly, refused);
     QVERIFY(complete > 200);
     QVERIFY(defaultsOnly > 100);
     QVERIFY(refused > 1000);
 }
 
 // The lookups are indexed once per call: a restore of many names among many actions, each name
-// found by its text only, stays fast. With a scan per name this would be 2 * 30000 * 30000
-// comparisons.
+// found by its text only, visits every action a bounded number of times. A scan per name would
+// visit count * count of them.
+void tst_ToolBarState::restoreIsLinear_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("100 names among 100 actions") << 100;
+    QTest::newRow("3000 names among 3000 actions") << 3000;
+}
+
 void tst_ToolBarState::restoreIsLinear()
 {
-    const int count = 30000;
+    QFETCH(int, count);
     Fixture f;
     QAction *first = nullptr;
     QAction *last = nullptr;
@@ -1516,12 +1521,11 @@ void tst_ToolBarState::restoreIsLinear()
     bytes += customSection({});
 
     auto catcher = std::make_unique<MessageCatcher>();
-    QElapsedTimer timer;
-    timer.start();
+    const quint64 visitsBefore = f.d->nameLookupVisits;
     QVERIFY(f.manager.restoreState(bytes));
-    const qint64 elapsed = timer.elapsed();
+    const quint64 visits = f.d->nameLookupVisits - visitsBefore;
     const QStringList warnings = catcher->take();
-    catcher.reset(); // the qDebug below goes to QtTest
+    catcher.reset();
     QCOMPARE(warnings.size(), count + 2 + 1);
     QCOMPARE(warnings.first(), restoreWarning(QStringLiteral("A1 T%1").arg(count - 1)));
     QCOMPARE(warnings.at(count), restoreWarning(QStringLiteral("T1 nope")));
@@ -1530,8 +1534,15 @@ void tst_ToolBarState::restoreIsLinear()
     QCOMPARE(list.size(), 2);
     QCOMPARE(list.at(0), last);
     QCOMPARE(list.at(1), first);
-    qDebug("restore of %d names among %d actions: %lld ms", count + 2, count, elapsed);
-    QVERIFY2(elapsed < 20000, qPrintable(QString::number(elapsed)));
+    // One pass for the name index and one for the text index over the actions, and one each
+    // over the single default toolbar: the same for any number of names.
+    const quint64 actions = f.d->allActions.size();
+    const quint64 toolBars = f.d->defaultToolBars.size();
+    QVERIFY2(visits <= 2 * (actions + toolBars),
+        qPrintable(QStringLiteral("%1 visits for %2 names among %3 actions")
+                       .arg(visits)
+                       .arg(count + 2)
+                       .arg(actions)));
 }
 
 QTEST_MAIN(tst_ToolBarState)

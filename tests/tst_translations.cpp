@@ -1,4 +1,5 @@
 #include "outfitter_p.h"
+#include "testsupport.h"
 #include "toolbarappearance_p.h"
 #include "toolbarmanager_p.h"
 
@@ -64,13 +65,6 @@ QList<FormText> formTexts(Outfitter *dialog)
         { ui.downButton->text(), "Down", true },
         { ui.label_3->text(), "Current Toolbar Actions", true },
     };
-}
-
-// The offscreen platform warns when a window is shown; nothing else may warn.
-void expectShowWarning()
-{
-    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
-        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
 }
 
 QString catalogFolder()
@@ -274,7 +268,7 @@ void tst_Translations::separatorAndNewToolBarComeOutTranslated()
     install(fileName);
     Outfitter dialog;
     dialog.setToolBarManager(manager);
-    expectShowWarning();
+    expectShowWarning(&dialog);
     dialog.show();
     const OutfitterForm &ui = OutfitterPrivate::get(&dialog)->ui;
 
@@ -300,7 +294,7 @@ void tst_Translations::translatorInstalledLaterChangesNothing()
     QVERIFY(QCoreApplication::translate(Context, "Customize Toolbars")
         != QLatin1String("Customize Toolbars"));
     dialog.setToolBarManager(manager);
-    expectShowWarning();
+    expectShowWarning(&dialog);
     dialog.show();
     const OutfitterForm &ui = OutfitterPrivate::get(&dialog)->ui;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Customize Toolbars"));

@@ -1,0 +1,50 @@
+#include "testsupport.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+
+// Qt's own code is not instrumented, so AddressSanitizer alone would miss Qt reading an object
+// through a pointer kept past its destruction. Freed memory filled with a pattern turns such a
+// read into a crash. Only a sanitized build calls this.
+extern "C" const char *__asan_default_options()
+{
+    return "max_free_fill_size=1024:free_fill_byte=190";
+}
+
+void expectShowWarning(QWidget *window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && !window->windowHandle())
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+}
+
+bool showWindow(QWidget *window)
+{
+    expectShowWarning(window);
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
+QString actionLayout(const QList<QAction *> &actions)
+{
+    QStringList entries;
+    for (QAction *action : actions) {
+        if (!action) {
+            entries.append(QStringLiteral("|"));
+            continue;
+        }
+        const QString address = QString::asprintf("%p", static_cast<const void *>(action));
+        entries.append((action->isSeparator() ? QStringLiteral("sep") : action->objectName())
+            + QLatin1Char('@') + address);
+    }
+    return entries.join(QLatin1Char(' '));
+}
+
+int scaledSteps(int steps)
+{
+    bool ok = false;
+    const double scale = qEnvironmentVariable("OUTFITTER_RANDOM_SCALE").toDouble(&ok);
+    return ok && scale > 0 ? qMax(1, static_cast<int>(steps * scale)) : steps;
+}
