@@ -349,6 +349,7 @@ const QList<QtToolBarStateSection> &QtFullToolBarManagerPrivate::stateSections()
 {
     static const QList<QtToolBarStateSection> sections = {
         { DefaultsKnownTag, writeDefaultsKnown, readDefaultsKnown },
+        { AppearanceTag, writeAppearanceSection, readAppearanceSection },
     };
     return sections;
 }

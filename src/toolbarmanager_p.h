@@ -66,6 +66,11 @@ struct QtToolBarStateSection
     QtToolBarStateApply (*read)(const QByteArray &payload);
 };
 
+// The section "appearance" (AppearanceTag), in stateappearance.cpp: the look of every managed
+// toolbar that differs from its first look, and whether the positions are locked.
+bool writeAppearanceSection(const QtFullToolBarManagerPrivate *d, QDataStream &payload);
+QtToolBarStateApply readAppearanceSection(const QByteArray &payload);
+
 // Told by the manager of an action that the application destroyed, after the manager has dropped
 // its own records of it. A shown dialog is one: its working copy must never reach a dead action.
 class QtFullToolBarManagerListener

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDataStream>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
@@ -147,9 +148,22 @@ private Q_SLOTS:
     void contextMenuOutlivesItsManager();
     void firstLooksAreRemembered();
 
+    // The section "appearance" of the extended state.
+    void stateWithoutExtensionHasNoLooks();
+    void stateRoundTrip();
+    void stateGoldenBytesWritten_data();
+    void stateGoldenBytesWritten();
+    void stateGoldenBytesRead();
+    void statePlainPartUnaffected();
+    void stateUnknownNamesSkipped();
+    void stateBadPayloads_data();
+    void stateBadPayloads();
+    void stateLookOfCreatedToolBar();
+
 private:
     bool showDialog();
     QMenu *openContextMenu(QToolBar *toolBar);
+    QByteArray plainState();
     QMenu *subMenu(QMenu *menu, const char *name) const;
     void chooseInCombos(int styleRow, int sizeRow);
     void selectToolBar(QToolBar *toolBar);
@@ -876,6 +890,256 @@ void tst_Appearance::firstLooksAreRemembered()
     customBar = nullptr;
     manager->removeToolBar(fileBar);
     QCOMPARE(d->firstLooks.size(), 1);
+}
+
+// --- the section "appearance" ---------------------------------------------------------------
+
+namespace {
+
+// The payload of the section with the tag in the extension block behind the plain bytes; null
+// when there is none.
+QByteArray sectionPayload(const QByteArray &state, int plainSize, quint8 tag)
+{
+    if (state.size() <= plainSize || quint8(state.at(plainSize)) != 0xfc)
+        return QByteArray();
+    int position = plainSize + 1;
+    while (state.size() - position >= 5) {
+        const auto found = quint8(state.at(position));
+        QDataStream lengthStream(state.mid(position + 1, 4));
+        qint32 length = 0;
+        lengthStream >> length;
+        position += 5;
+        if (found == tag)
+            return state.mid(position, length);
+        position += length;
+    }
+    return QByteArray();
+}
+
+QByteArray appearanceSection(const QByteArray &payload)
+{
+    QByteArray section;
+    QDataStream stream(&section, QIODevice::WriteOnly);
+    stream << quint8(2) << qint32(payload.size());
+    return QByteArray::fromHex("fc") + section + payload;
+}
+
+// "fileBar" with text under 48-pixel icons.
+const char *const FileBarUnder48 = "00000001"
+                                   "0000000e00660069006c0065004200610072"
+                                   "00000003"
+                                   "00000030"
+                                   "00000030";
+
+} // namespace
+
+QByteArray tst_Appearance::plainState()
+{
+    const bool extended = manager->isExtendedStateEnabled();
+    manager->setExtendedStateEnabled(false);
+    const QByteArray plain = manager->saveState(1);
+    manager->setExtendedStateEnabled(extended);
+    return plain;
+}
+
+void tst_Appearance::stateWithoutExtensionHasNoLooks()
+{
+    const QByteArray before = manager->saveState(1);
+    fileBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    fileBar->setIconSize(QSize(48, 48));
+    ToolBarLooks::setLocked(manager->toolBars(), true);
+    QCOMPARE(manager->saveState(1).toHex(), before.toHex());
+    // Restoring plain bytes leaves every look as it is.
+    QVERIFY(manager->restoreState(before, 1));
+    QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QVERIFY(!fileBar->isMovable());
+}
+
+void tst_Appearance::stateRoundTrip()
+{
+    manager->setExtendedStateEnabled(true);
+    fileBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    fileBar->setIconSize(QSize(48, 48));
+    customBar->setIconSize(QSize(16, 16));
+    ToolBarLooks::setLocked(manager->toolBars(), true);
+    const QByteArray state = manager->saveState(1);
+
+    // Another session's changes, then the saved configuration again.
+    fileBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    fileBar->setIconSize(QSize());
+    customBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    editBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    editBar->setIconSize(QSize(22, 22));
+    ToolBarLooks::setLocked(manager->toolBars(), false);
+    QVERIFY(manager->restoreState(state, 1));
+    QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(fileBar->iconSize(), QSize(48, 48));
+    QCOMPARE(customBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(customBar->iconSize(), QSize(16, 16));
+    // Not in the state: back to how it was registered.
+    QCOMPARE(editBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QCOMPARE(editBar->iconSize(), square(32));
+    for (QToolBar *toolBar : { fileBar, editBar, customBar })
+        QVERIFY(!toolBar->isMovable());
+    QCOMPARE(manager->saveState(1).toHex(), state.toHex());
+
+    // Unlocked in the state: unlocked after the restore.
+    ToolBarLooks::setLocked(manager->toolBars(), false);
+    const QByteArray unlocked = manager->saveState(1);
+    ToolBarLooks::setLocked(manager->toolBars(), true);
+    QVERIFY(manager->restoreState(unlocked, 1));
+    for (QToolBar *toolBar : { fileBar, editBar, customBar })
+        QVERIFY(toolBar->isMovable());
+}
+
+void tst_Appearance::stateGoldenBytesWritten_data()
+{
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<bool>("lock");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::newRow("nothing changed") << false << false << QByteArray::fromHex("0000000000");
+    QTest::newRow("nothing changed, locked") << false << true << QByteArray::fromHex("0000000001");
+    QTest::newRow("one toolbar changed")
+        << true << false << QByteArray::fromHex(QByteArray(FileBarUnder48) + "00");
+    QTest::newRow("one toolbar changed, locked")
+        << true << true << QByteArray::fromHex(QByteArray(FileBarUnder48) + "01");
+}
+
+void tst_Appearance::stateGoldenBytesWritten()
+{
+    QFETCH(bool, change);
+    QFETCH(bool, lock);
+    QFETCH(QByteArray, payload);
+    manager->setExtendedStateEnabled(true);
+    if (change) {
+        fileBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        fileBar->setIconSize(QSize(48, 48));
+    }
+    // Changed and changed back is no change.
+    editBar->setIconSize(QSize(16, 16));
+    editBar->setIconSize(square(32));
+    ToolBarLooks::setLocked(manager->toolBars(), lock);
+    const QByteArray state = manager->saveState(1);
+    const int plainSize = static_cast<int>(plainState().size());
+    QCOMPARE(sectionPayload(state, plainSize, 2).toHex(), payload.toHex());
+}
+
+void tst_Appearance::stateGoldenBytesRead()
+{
+    const QByteArray state
+        = plainState() + appearanceSection(QByteArray::fromHex(QByteArray(FileBarUnder48) + "01"));
+    QVERIFY(manager->restoreState(state, 1));
+    QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(fileBar->iconSize(), QSize(48, 48));
+    QCOMPARE(editBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    for (QToolBar *toolBar : { fileBar, editBar, customBar })
+        QVERIFY(!toolBar->isMovable());
+    // Written back as read.
+    manager->setExtendedStateEnabled(true);
+    const QByteArray saved = manager->saveState(1);
+    QCOMPARE(sectionPayload(saved, static_cast<int>(plainState().size()), 2).toHex(),
+        QByteArray(QByteArray(FileBarUnder48) + "01"));
+}
+
+void tst_Appearance::statePlainPartUnaffected()
+{
+    const QByteArray plain = plainState();
+    manager->setExtendedStateEnabled(true);
+    fileBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    fullManager()->setToolBar(fileBar, {});
+    const QByteArray extended = manager->saveState(1);
+    // The plain part is what a reader of the plain format reads: the lists, not the looks.
+    manager->setExtendedStateEnabled(false);
+    const QByteArray plainNow = manager->saveState(1);
+    QCOMPARE(extended.left(plainNow.size()).toHex(), plainNow.toHex());
+    fullManager()->setToolBar(fileBar, { open, cut });
+    fileBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QVERIFY(manager->restoreState(plainNow, 1));
+    QVERIFY(fullManager()->toolBarsActions().value(fileBar).isEmpty());
+    QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    QVERIFY(plain != plainNow);
+}
+
+void tst_Appearance::stateUnknownNamesSkipped()
+{
+    // "gone" with text only, then "fileBar".
+    const QByteArray payload = QByteArray::fromHex("00000002"
+                                                   "000000080067006f006e0065"
+                                                   "00000001"
+                                                   "00000000"
+                                                   "00000000"
+                                                   "0000000e00660069006c0065004200610072"
+                                                   "00000002"
+                                                   "00000000"
+                                                   "00000000"
+                                                   "00");
+    QVERIFY(manager->restoreState(plainState() + appearanceSection(payload), 1));
+    QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    QCOMPARE(fileBar->iconSize(), mainWindow->iconSize());
+    QCOMPARE(customBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+}
+
+void tst_Appearance::stateBadPayloads_data()
+{
+    QTest::addColumn<QByteArray>("payload");
+    const QByteArray record = "0000000e00660069006c0065004200610072";
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("truncated count") << QByteArray::fromHex("000000");
+    QTest::newRow("no lock flag") << QByteArray::fromHex("00000000");
+    QTest::newRow("negative count") << QByteArray::fromHex("ffffffff00");
+    QTest::newRow("count beyond the records") << QByteArray::fromHex("0000000500");
+    QTest::newRow("truncated record") << QByteArray::fromHex(record + "00000003");
+    QTest::newRow("style beyond Qt's")
+        << QByteArray::fromHex("00000001" + record + "000000050000000000000000" + "00");
+    QTest::newRow("negative style")
+        << QByteArray::fromHex("00000001" + record + "ffffffff0000000000000000" + "00");
+    QTest::newRow("negative width")
+        << QByteArray::fromHex("00000001" + record + "00000003ffffffff00000010" + "00");
+    QTest::newRow("width without height")
+        << QByteArray::fromHex("00000001" + record + "000000030000001000000000" + "00");
+    QTest::newRow("huge icons") << QByteArray::fromHex(
+        "00000001" + record + "000000030000ffff0000ffff" + "00");
+    QTest::newRow("lock flag of 2")
+        << QByteArray::fromHex("00000001" + record + "000000030000001000000010" + "02");
+    QTest::newRow("a byte too many")
+        << QByteArray::fromHex("00000001" + record + "000000030000001000000010" + "0100");
+}
+
+void tst_Appearance::stateBadPayloads()
+{
+    QFETCH(QByteArray, payload);
+    fullManager()->setToolBar(fileBar, {});
+    const QByteArray plain = plainState();
+    fullManager()->setToolBar(fileBar, { open });
+    // The plain part is restored; nothing of the section is.
+    QVERIFY(manager->restoreState(plain + appearanceSection(payload), 1));
+    QVERIFY(fullManager()->toolBarsActions().value(fileBar).isEmpty());
+    QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(fileBar->iconSize(), mainWindow->iconSize());
+    QCOMPARE(editBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    for (QToolBar *toolBar : { fileBar, editBar, customBar })
+        QVERIFY(toolBar->isMovable());
+}
+
+void tst_Appearance::stateLookOfCreatedToolBar()
+{
+    manager->setExtendedStateEnabled(true);
+    customBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    customBar->setIconSize(QSize(22, 22));
+    const QByteArray state = manager->saveState(1);
+    fullManager()->deleteToolBar(customBar);
+    customBar = nullptr;
+    QVERIFY(manager->restoreState(state, 1));
+    QToolBar *created = nullptr;
+    const QList<QToolBar *> toolBars = manager->toolBars();
+    for (QToolBar *toolBar : toolBars) {
+        if (toolBar->objectName() == QLatin1String("customBar"))
+            created = toolBar;
+    }
+    QVERIFY(created);
+    QCOMPARE(created->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(created->iconSize(), QSize(22, 22));
+    QCOMPARE(manager->saveState(1).toHex(), state.toHex());
 }
 
 QTEST_MAIN(tst_Appearance)
