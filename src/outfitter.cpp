@@ -552,6 +552,8 @@ void OutfitterPrivate::applyClicked()
     }
     if (appearance)
         appearance->apply();
+
+    QtFullToolBarManagerPrivate::get(manager)->configurationApplied();
 }
 
 void OutfitterPrivate::okClicked()

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 
@@ -26,8 +27,10 @@ class OutfitterPrivate;
 // Keeps the toolbar configuration of one main window: its actions filed under categories, the
 // toolbars the application registered (default toolbars) and the ones the user made (custom
 // toolbars). Calling order: setMainWindow(); addAction() and addToolBar() with filled toolbars;
-// restoreState(); hand the manager to an Outfitter dialog when the user asks; saveState() to keep
-// the result; removeAction()/removeToolBar() before deleting what was registered. The manager
+// setAutoSaveSettings(), or restoreState() and later saveState() for applications that store the
+// bytes themselves; hand the manager to an Outfitter dialog when the user asks (see
+// Outfitter::createConfigureAction()); removeAction()/removeToolBar() before deleting what was
+// registered. The manager
 // never deletes the main window, the actions or the default toolbars; it owns custom toolbars.
 class OUTFITTER_EXPORT QtToolBarManager : public QObject
 {
@@ -93,6 +96,18 @@ public:
     void setConfigureAction(QAction *action);
     // Returns the configure action, or null.
     QAction *configureAction() const;
+    // Gives every default toolbar its registered list back and deletes every custom toolbar.
+    void resetToDefaults();
+
+    // Keeps the toolbars, the main window's state and its geometry in QSettings() under the
+    // group. Call it once everything is registered: it restores the three at once (bytes it
+    // refuses leave the defaults), then saves them after every Apply or OK of a dialog editing
+    // this manager and whenever the main window closes. Without a main window it only warns.
+    void setAutoSaveSettings(const QString &group = QStringLiteral("Toolbars"), int version = 0);
+    // Returns whether setAutoSaveSettings() took effect and its main window still exists.
+    bool autoSaveSettings() const;
+    // Saves at once what setAutoSaveSettings() keeps; does nothing while that is off.
+    void saveSettings();
 
 private:
     std::unique_ptr<QtToolBarManagerPrivate> d_ptr;
@@ -150,6 +165,15 @@ public:
     void setOptions(Options options);
     // Returns the options that are on.
     Options options() const;
+
+    // Returns a new "Configure Toolbars…" action owned by the parent. Triggering it opens a modal
+    // dialog for the manager with the options; the one dialog is kept, so it reopens as the user
+    // left it. The action disables itself when the manager is destroyed, and is disabled for none.
+    static QAction *createConfigureAction(
+        QtToolBarManager *manager, QWidget *parent, Options options = {});
+    // Loads the library's catalog for the locale's language and installs it on the application,
+    // in place of one an earlier call installed. Returns false when there is none: English.
+    static bool installTranslations(const QLocale &locale = QLocale());
 
 protected:
     // Loads the working copy from the manager each time the program shows the dialog.

@@ -645,3 +645,9 @@ QAction *QtToolBarManager::configureAction() const
     Q_D(const QtToolBarManager);
     return d->configureAction.data();
 }
+
+void QtToolBarManager::resetToDefaults()
+{
+    Q_D(QtToolBarManager);
+    d->manager->resetAllToolBars();
+}

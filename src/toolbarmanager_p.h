@@ -30,6 +30,7 @@ class QMainWindow;
 class QToolBar;
 class QtFullToolBarManager;
 class QtFullToolBarManagerPrivate;
+class ToolBarSettings;
 
 // The extension block of the state bytes: written behind the custom section when the extended
 // state is enabled, read whenever a state carries one. It is a marker byte followed by tagged
@@ -140,6 +141,9 @@ public:
     // A listener registers while it needs to hear of destroyed actions; nothing is owned.
     void addListener(QtFullToolBarManagerListener *listener);
     void removeListener(QtFullToolBarManagerListener *listener);
+    // Automatic saving, in toolbarsettings.cpp: a dialog reports here once its Apply or OK has
+    // written the working copy to this manager.
+    void configurationApplied();
 
     QtFullToolBarManager *q_ptr = nullptr;
     // Category name to its actions in the order of registration; a category with none is dropped.
@@ -176,6 +180,8 @@ public:
     // The objects the name lookups of saving and restoring have visited so far; the tests hold it
     // linear in the number of names and objects.
     mutable quint64 nameLookupVisits = 0;
+    // Set by QtToolBarManager::setAutoSaveSettings(); a QObject child of the manager.
+    ToolBarSettings *settings = nullptr;
 };
 
 class QtFullToolBarManager : public QObject

@@ -35,6 +35,7 @@ const char *const ChooserTexts[]
 const char *const MenuTexts[] = { "Text Position", "Icon Size", "Icons Only", "Text Only",
     "Text Beside Icons", "Text Under Icons", "Follow Style", "Default", "Small", "Medium", "Large",
     "Huge", "Lock Toolbar Positions" };
+const char *const ConfigureText = "Configure Toolbars\u2026";
 
 // Every text the dialog shows, with where it shows. A few may rightly read as in English: French
 // keeps "Actions", most languages keep "OK", and the arrows are symbols.
@@ -128,6 +129,11 @@ private Q_SLOTS:
     void appearanceTextsTranslated();
     void appearanceComesOutTranslated_data();
     void appearanceComesOutTranslated();
+    void configureActionComesOutTranslated_data();
+    void configureActionComesOutTranslated();
+    void installTranslations_data();
+    void installTranslations();
+    void installTranslationsReplacesTheEarlierCatalog();
 
 private:
     void catalogs();
@@ -161,6 +167,8 @@ void tst_Translations::init()
 
 void tst_Translations::cleanup()
 {
+    // Takes out a catalog that installTranslations() put in.
+    Outfitter::installTranslations(QLocale::c());
     if (translator)
         QCoreApplication::removeTranslator(translator.get());
     translator.reset();
@@ -232,7 +240,7 @@ void tst_Translations::catalogTranslatesEveryText()
     const QList<FormText> texts = formTexts(&dialog);
     for (const FormText &text : texts)
         sources << text.source;
-    sources << SeparatorText << CustomToolBarText;
+    sources << SeparatorText << CustomToolBarText << ConfigureText;
     // The build leaves unfinished messages out, so an empty answer is a text left untranslated.
     for (const QByteArray &source : std::as_const(sources))
         QVERIFY2(!catalog.translate(Context, source.constData()).isEmpty(), source.constData());
@@ -376,6 +384,70 @@ void tst_Translations::appearanceComesOutTranslated()
         menuExpected << QCoreApplication::translate(ManagerContext, MenuTexts[index]);
     QCOMPARE(menuTexts, menuExpected);
     QVERIFY(menuTexts.last() != QLatin1String("Lock Toolbar Positions"));
+}
+
+void tst_Translations::configureActionComesOutTranslated_data()
+{
+    catalogs();
+}
+
+void tst_Translations::configureActionComesOutTranslated()
+{
+    QFETCH(QString, fileName);
+    install(fileName);
+    QAction *action = Outfitter::createConfigureAction(manager, mainWindow.get());
+    const QString translation = QCoreApplication::translate(Context, ConfigureText);
+    QVERIFY(translation != QString::fromUtf8(ConfigureText));
+    QCOMPARE(action->text(), translation);
+}
+
+void tst_Translations::installTranslations_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    // The catalog expected, or none: the dialog then stays English.
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                            << QStringLiteral("outfitter_de.qm");
+    QTest::newRow("German of Switzerland, by its language")
+        << QLocale(QLocale::German, QLocale::Switzerland) << QStringLiteral("outfitter_de.qm");
+    QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan)
+                              << QStringLiteral("outfitter_ja.qm");
+    QTest::newRow("Simplified Chinese")
+        << QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China)
+        << QStringLiteral("outfitter_zh_CN.qm");
+    QTest::newRow("Cornish, not shipped")
+        << QLocale(QLocale::Cornish, QLocale::UnitedKingdom) << QString();
+    QTest::newRow("English, the source language")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << QString();
+}
+
+void tst_Translations::installTranslations()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, fileName);
+    QCOMPARE(Outfitter::installTranslations(locale), !fileName.isEmpty());
+
+    QString title = QStringLiteral("Customize Toolbars");
+    if (!fileName.isEmpty()) {
+        QTranslator catalog;
+        QVERIFY(catalog.load(fileName, catalogFolder()));
+        title = catalog.translate(Context, "Customize Toolbars");
+        QVERIFY(title != QLatin1String("Customize Toolbars"));
+    }
+    Outfitter dialog;
+    QCOMPARE(dialog.windowTitle(), title);
+}
+
+void tst_Translations::installTranslationsReplacesTheEarlierCatalog()
+{
+    QVERIFY(Outfitter::installTranslations(QLocale(QLocale::German, QLocale::Germany)));
+    QVERIFY(Outfitter::installTranslations(QLocale(QLocale::French, QLocale::France)));
+    QTranslator french;
+    QVERIFY(french.load(QStringLiteral("outfitter_fr.qm"), catalogFolder()));
+    QCOMPARE(Outfitter().windowTitle(), french.translate(Context, "Customize Toolbars"));
+    // A language without a catalog takes the earlier one out: English again.
+    QVERIFY(!Outfitter::installTranslations(QLocale(QLocale::Cornish, QLocale::UnitedKingdom)));
+    QCOMPARE(Outfitter().windowTitle(), QStringLiteral("Customize Toolbars"));
 }
 
 QTEST_MAIN(tst_Translations)

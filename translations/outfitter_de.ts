@@ -119,6 +119,10 @@
         <source>Huge</source>
         <translation>Riesig</translation>
     </message>
+    <message>
+        <source>Configure Toolbars…</source>
+        <translation>Werkzeugleisten einrichten…</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -119,6 +119,10 @@
         <source>Huge</source>
         <translation>Énorme</translation>
     </message>
+    <message>
+        <source>Configure Toolbars…</source>
+        <translation>Configurer les barres d&apos;outils…</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -1,0 +1,36 @@
+// This file is not part of the Outfitter API. It exists for the library's own sources and its
+// white-box tests, and may change from one version to the next without notice.
+
+#ifndef CONFIGUREACTION_P_H
+#define CONFIGUREACTION_P_H
+
+#include "outfitter.h"
+
+#include <QObject>
+#include <QPointer>
+
+class QAction;
+
+// Opens the dialog of a "Configure Toolbars…" action. A child of the action: it goes with it,
+// and takes the dialog it made along.
+class ConfigureActionHandler : public QObject
+{
+public:
+    ConfigureActionHandler(QAction *action, QtToolBarManager *manager, Outfitter::Options options);
+    ~ConfigureActionHandler() override;
+
+    static ConfigureActionHandler *find(QAction *action);
+
+    void open();
+    Outfitter *dialog() const { return dialog_.data(); }
+
+private:
+    Q_DISABLE_COPY(ConfigureActionHandler)
+
+    QAction *action_;
+    QPointer<QtToolBarManager> manager_;
+    QPointer<Outfitter> dialog_;
+    Outfitter::Options options_;
+};
+
+#endif // CONFIGUREACTION_P_H

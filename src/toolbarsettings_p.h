@@ -1,0 +1,51 @@
+// This file is not part of the Outfitter API. It exists for the library's own sources and its
+// white-box tests, and may change from one version to the next without notice.
+
+#ifndef TOOLBARSETTINGS_P_H
+#define TOOLBARSETTINGS_P_H
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QEvent;
+class QMainWindow;
+class QtFullToolBarManager;
+class QtToolBarManager;
+
+// Keeps a manager's toolbars, its main window's state and the window's geometry in the
+// application's settings: restored once, saved after each applied dialog and when the window
+// closes.
+class ToolBarSettings : public QObject
+{
+public:
+    static constexpr const char *ToolBarsKey = "toolBars";
+    static constexpr const char *WindowStateKey = "windowState";
+    static constexpr const char *GeometryKey = "geometry";
+
+    ToolBarSettings(QtToolBarManager *manager, QMainWindow *window, const QString &group,
+        int version, QtFullToolBarManager *parent);
+
+    void restore();
+    void save();
+
+    QMainWindow *window() const { return window_.data(); }
+    QString group() const { return group_; }
+    int version() const { return version_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Q_DISABLE_COPY(ToolBarSettings)
+
+    // The public manager owns the internal one, which owns this object.
+    QtToolBarManager *manager_;
+    QPointer<QMainWindow> window_;
+    // For comparisons only: events still arrive while the window is being destroyed.
+    QObject *watched_;
+    QString group_;
+    int version_;
+};
+
+#endif // TOOLBARSETTINGS_P_H

@@ -1,0 +1,268 @@
+// The ready-made "Configure Toolbars…" action: what it looks like, the one dialog it opens and
+// reopens, and what it does when its manager, its parent or the action itself goes.
+
+#include "outfitter.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+namespace {
+
+// The offscreen platform notes that it cannot pass size hints on or raise a window; any other
+// message goes on to QtTest, which fails the test on it.
+QtMessageHandler previousHandler = nullptr;
+
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg
+        && (message == QLatin1String("This plugin does not support propagateSizeHints()")
+            || message == QLatin1String("This plugin does not support raise()")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+// The dialogs a user could see, found as a user finds them: among the windows.
+QList<Outfitter *> shownDialogs()
+{
+    QList<Outfitter *> dialogs;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        auto *dialog = qobject_cast<Outfitter *>(window);
+        if (dialog && dialog->isVisible())
+            dialogs.append(dialog);
+    }
+    return dialogs;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Outfitter::Options)
+
+class tst_ConfigureAction : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void looksAsDocumented();
+    void triggerOpensTheDialog_data();
+    void triggerOpensTheDialog();
+    void reopensTheSameDialog();
+    void triggeredWhileShownKeepsOneDialog();
+    void appliesToTheManager();
+    void destroyedManagerDisablesTheAction();
+    void nullManagerGivesADisabledAction();
+    void deletedActionTakesItsDialog();
+    void deletedParentTakesBoth();
+    void worksWithoutParent();
+
+private:
+    std::unique_ptr<QMainWindow> window;
+    QtToolBarManager *manager = nullptr;
+    QToolBar *toolBar = nullptr;
+    QAction *open = nullptr;
+};
+
+void tst_ConfigureAction::init()
+{
+    previousHandler = qInstallMessageHandler(messageHandler);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+#endif
+    window.reset(new QMainWindow);
+    manager = new QtToolBarManager(window.get());
+    manager->setMainWindow(window.get());
+    toolBar = window->addToolBar(QStringLiteral("File"));
+    toolBar->setObjectName(QStringLiteral("fileToolBar"));
+    open = toolBar->addAction(QStringLiteral("Open"));
+    open->setObjectName(QStringLiteral("open"));
+    manager->addToolBar(toolBar, QStringLiteral("File"));
+    window->show();
+}
+
+void tst_ConfigureAction::cleanup()
+{
+    window.reset();
+    QVERIFY(shownDialogs().isEmpty());
+    qInstallMessageHandler(previousHandler);
+    previousHandler = nullptr;
+}
+
+void tst_ConfigureAction::looksAsDocumented()
+{
+    QAction *action = Outfitter::createConfigureAction(manager, window.get());
+    QCOMPARE(action->text(), QStringLiteral("Configure Toolbars\u2026"));
+    QCOMPARE(action->objectName(), QStringLiteral("options_configure_toolbars"));
+    QCOMPARE(action->parent(), window.get());
+    QVERIFY(action->isEnabled());
+    QVERIFY(!action->isCheckable());
+    QCOMPARE(action->menuRole(), QAction::NoRole);
+    QCOMPARE(action->icon().isNull(), !QIcon::hasThemeIcon(QStringLiteral("configure-toolbars")));
+    // Creating it opens nothing.
+    QVERIFY(shownDialogs().isEmpty());
+}
+
+void tst_ConfigureAction::triggerOpensTheDialog_data()
+{
+    QTest::addColumn<Outfitter::Options>("options");
+    QTest::newRow("no options") << Outfitter::Options();
+    QTest::newRow("filter and keyboard")
+        << (Outfitter::ActionFilter | Outfitter::KeyboardNavigation);
+    QTest::newRow("every option") << (Outfitter::DragAndDrop | Outfitter::ActionFilter
+        | Outfitter::KeyboardNavigation | Outfitter::AccessibleLabels);
+}
+
+void tst_ConfigureAction::triggerOpensTheDialog()
+{
+    QFETCH(Outfitter::Options, options);
+    QAction *action = Outfitter::createConfigureAction(manager, window.get(), options);
+    QMenu *menu = window->menuBar()->addMenu(QStringLiteral("Settings"));
+    menu->addAction(action);
+    action->trigger();
+
+    const QList<Outfitter *> dialogs = shownDialogs();
+    QCOMPARE(dialogs.size(), 1);
+    Outfitter *dialog = dialogs.first();
+    QVERIFY(dialog->isModal());
+    QCOMPARE(dialog->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(dialog->options(), options);
+    QCOMPARE(dialog->parentWidget(), window.get());
+    // It edits this manager: its toolbar is listed.
+    auto *toolBarList = dialog->findChild<QListWidget *>(QStringLiteral("toolBarList"));
+    QVERIFY(toolBarList);
+    QCOMPARE(toolBarList->count(), 1);
+    QCOMPARE(toolBarList->item(0)->text(), QStringLiteral("File"));
+
+    QVERIFY(dialog->close());
+    QVERIFY(shownDialogs().isEmpty());
+}
+
+void tst_ConfigureAction::reopensTheSameDialog()
+{
+    QAction *action = Outfitter::createConfigureAction(manager, window.get());
+    action->trigger();
+    QCOMPARE(shownDialogs().size(), 1);
+    QPointer<Outfitter> first = shownDialogs().first();
+    first->resize(640, 520);
+    first->findChild<QPushButton *>(QStringLiteral("cancelButton"))->click();
+    QVERIFY(shownDialogs().isEmpty());
+
+    action->trigger();
+    QCOMPARE(shownDialogs().size(), 1);
+    QCOMPARE(shownDialogs().first(), first.data());
+    QCOMPARE(first->size(), QSize(640, 520));
+    first->close();
+}
+
+void tst_ConfigureAction::triggeredWhileShownKeepsOneDialog()
+{
+    QAction *action = Outfitter::createConfigureAction(manager, window.get());
+    action->trigger();
+    action->trigger();
+    QCOMPARE(shownDialogs().size(), 1);
+    shownDialogs().first()->close();
+}
+
+void tst_ConfigureAction::appliesToTheManager()
+{
+    QAction *action = Outfitter::createConfigureAction(manager, window.get());
+    action->trigger();
+    Outfitter *dialog = shownDialogs().value(0);
+    QVERIFY(dialog);
+    auto *current = dialog->findChild<QListWidget *>(QStringLiteral("currentToolBarList"));
+    QCOMPARE(current->count(), 1);
+    current->setCurrentRow(0);
+    dialog->findChild<QAbstractButton *>(QStringLiteral("leftButton"))->click();
+    dialog->findChild<QPushButton *>(QStringLiteral("okButton"))->click();
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(toolBar->actions().isEmpty());
+
+    // Reopened, it shows the manager as it is now.
+    action->trigger();
+    QCOMPARE(shownDialogs().value(0), dialog);
+    QCOMPARE(current->count(), 0);
+    dialog->close();
+}
+
+void tst_ConfigureAction::destroyedManagerDisablesTheAction()
+{
+    QAction *action = Outfitter::createConfigureAction(manager, window.get());
+    action->trigger();
+    QPointer<Outfitter> dialog = shownDialogs().value(0);
+    QVERIFY(dialog);
+    delete manager;
+    manager = nullptr;
+    QVERIFY(!action->isEnabled());
+    // The dialog has nothing left to edit.
+    QVERIFY(shownDialogs().isEmpty());
+    action->trigger();
+    QVERIFY(shownDialogs().isEmpty());
+    // Even when enabled again, it opens nothing.
+    action->setEnabled(true);
+    action->trigger();
+    QVERIFY(shownDialogs().isEmpty());
+}
+
+void tst_ConfigureAction::nullManagerGivesADisabledAction()
+{
+    QAction *action = Outfitter::createConfigureAction(nullptr, window.get());
+    QVERIFY(!action->isEnabled());
+    action->setEnabled(true);
+    action->trigger();
+    QVERIFY(shownDialogs().isEmpty());
+}
+
+void tst_ConfigureAction::deletedActionTakesItsDialog()
+{
+    QAction *action = Outfitter::createConfigureAction(manager, window.get());
+    action->trigger();
+    QPointer<Outfitter> dialog = shownDialogs().value(0);
+    QVERIFY(dialog);
+    delete action;
+    QVERIFY(!dialog);
+    // The manager is untouched.
+    QCOMPARE(toolBar->actions(), QList<QAction *> { open });
+}
+
+void tst_ConfigureAction::deletedParentTakesBoth()
+{
+    QPointer<QAction> action = Outfitter::createConfigureAction(manager, window.get());
+    action->trigger();
+    QPointer<Outfitter> dialog = shownDialogs().value(0);
+    QVERIFY(dialog);
+    window.reset();
+    QVERIFY(!action);
+    QVERIFY(!dialog);
+}
+
+void tst_ConfigureAction::worksWithoutParent()
+{
+    std::unique_ptr<QAction> action(Outfitter::createConfigureAction(manager, nullptr));
+    QVERIFY(!action->parent());
+    action->trigger();
+    QPointer<Outfitter> dialog = shownDialogs().value(0);
+    QVERIFY(dialog);
+    QVERIFY(!dialog->parentWidget());
+    dialog->close();
+    action.reset();
+    QVERIFY(!dialog);
+}
+
+QTEST_MAIN(tst_ConfigureAction)
+#include "tst_configureaction.moc"

@@ -1,0 +1,467 @@
+// Keeping the toolbars in the application's settings (setAutoSaveSettings(), saveSettings()) and
+// going back to the registered toolbars (resetToDefaults()), driven as an application and its user
+// would: a main window, the dialog's buttons, closing the window, a second run.
+
+#include "toolbarmanager_p.h"
+#include "toolbarsettings_p.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The offscreen platform notes, on every show, that it cannot pass size hints on; any other
+// message goes on to QtTest, which fails the test on it.
+QtMessageHandler previousHandler = nullptr;
+
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg
+        && message == QLatin1String("This plugin does not support propagateSizeHints()"))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+// An application's main window: File [Open | Save] and Edit [Cut Copy], Paste registered on no
+// toolbar, and the manager as the window's child.
+struct Application
+{
+    Application()
+    {
+        window.reset(new QMainWindow);
+        window->setObjectName(QStringLiteral("mainWindow"));
+        manager = new QtToolBarManager(window.get());
+        manager->setMainWindow(window.get());
+        open = newAction(QStringLiteral("open"), QStringLiteral("Open"));
+        save = newAction(QStringLiteral("save"), QStringLiteral("Save"));
+        cut = newAction(QStringLiteral("cut"), QStringLiteral("Cut"));
+        copy = newAction(QStringLiteral("copy"), QStringLiteral("Copy"));
+        paste = newAction(QStringLiteral("paste"), QStringLiteral("Paste"));
+
+        fileToolBar = window->addToolBar(QStringLiteral("File"));
+        fileToolBar->setObjectName(QStringLiteral("fileToolBar"));
+        fileToolBar->addAction(open);
+        fileToolBar->addSeparator();
+        fileToolBar->addAction(save);
+        editToolBar = window->addToolBar(QStringLiteral("Edit"));
+        editToolBar->setObjectName(QStringLiteral("editToolBar"));
+        editToolBar->addActions({ cut, copy });
+
+        manager->addToolBar(fileToolBar, QStringLiteral("File"));
+        manager->addToolBar(editToolBar, QStringLiteral("Edit"));
+        manager->addAction(paste, QStringLiteral("Edit"));
+    }
+
+    QAction *newAction(const QString &name, const QString &text)
+    {
+        auto *action = new QAction(text, window.get());
+        action->setObjectName(name);
+        return action;
+    }
+
+    std::unique_ptr<QMainWindow> window;
+    QtToolBarManager *manager = nullptr;
+    QAction *open = nullptr;
+    QAction *save = nullptr;
+    QAction *cut = nullptr;
+    QAction *copy = nullptr;
+    QAction *paste = nullptr;
+    QToolBar *fileToolBar = nullptr;
+    QToolBar *editToolBar = nullptr;
+};
+
+// What the user sees: every toolbar of the window by name, with its title and its entries ("|"
+// a separator), in name order.
+QStringList layout(QMainWindow *window)
+{
+    QStringList result;
+    const QList<QToolBar *> toolBars = window->findChildren<QToolBar *>();
+    for (QToolBar *toolBar : toolBars) {
+        QStringList entries;
+        const QList<QAction *> actions = toolBar->actions();
+        for (QAction *action : actions)
+            entries << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
+        result << QStringLiteral("%1 \"%2\": %3")
+                      .arg(toolBar->objectName(), toolBar->windowTitle(),
+                          entries.join(QLatin1Char(' ')));
+    }
+    std::sort(result.begin(), result.end());
+    return result;
+}
+
+template<typename T> T *part(QWidget *dialog, const char *name)
+{
+    auto *widget = dialog->findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qFatal("the dialog has no %s", name);
+    return widget;
+}
+
+// The user's edit: New (a custom toolbar) and Paste put on it with "->".
+void makeCustomToolBar(Outfitter *dialog)
+{
+    part<QToolButton>(dialog, "newButton")->click();
+    auto *tree = part<QTreeWidget>(dialog, "actionTree");
+    const QList<QTreeWidgetItem *> items
+        = tree->findItems(QStringLiteral("Paste"), Qt::MatchExactly | Qt::MatchRecursive);
+    QCOMPARE(items.size(), 1);
+    tree->setCurrentItem(items.first());
+    part<QToolButton>(dialog, "rightButton")->click();
+}
+
+QByteArray storedToolBars(const QString &group = QStringLiteral("Toolbars"))
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    return settings.value(QLatin1String(ToolBarSettings::ToolBarsKey)).toByteArray();
+}
+
+void store(const char *key, const QByteArray &bytes)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Toolbars"));
+    settings.setValue(QLatin1String(key), bytes);
+}
+
+// A state that gives File [Save] alone and has no custom toolbars.
+QByteArray editedState(int version = 0, quint8 customMarker = 0xfd)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << qint32(0xff) << qint32(version) << quint8(0xfe) << qint32(1)
+           << QStringLiteral("fileToolBar") << qint32(1) << QStringLiteral("save")
+           << quint8(customMarker) << qint32(0);
+    return bytes;
+}
+
+// The same with a bad custom section marker: the default toolbars are set before the reader
+// finds the fault.
+QByteArray stateWithBadCustomMarker()
+{
+    return editedState(0, 0x00);
+}
+
+enum class Trigger { Apply, Ok, Cancel, WindowCloses, SaveSettings };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Trigger)
+
+class tst_ToolBarSettings : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void aNewWindowReadsWhatTheLastOneSaved();
+    void savedWhen_data();
+    void savedWhen();
+    void refusedStateLeavesTheDefaults_data();
+    void refusedStateLeavesTheDefaults();
+    void refusedWindowStateAndGeometryChangeNothing();
+    void groupAndVersionAreKept();
+    void withoutMainWindowOnlyWarns();
+    void saveSettingsWhileOffDoesNothing();
+    void destroyedMainWindowEndsSaving();
+    void callingAgainMovesToTheNewGroup();
+    void resetToDefaultsGivesAFreshLayout();
+    void resetToDefaultsWithoutToolBars();
+
+private:
+    std::unique_ptr<QTemporaryDir> settingsFolder;
+};
+
+void tst_ToolBarSettings::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("OutfitterTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_toolbarsettings"));
+}
+
+void tst_ToolBarSettings::init()
+{
+    previousHandler = qInstallMessageHandler(messageHandler);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+#endif
+    // A fresh, empty settings location for every test.
+    settingsFolder.reset(new QTemporaryDir);
+    QVERIFY(settingsFolder->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder->path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder->path());
+    QVERIFY(QSettings().allKeys().isEmpty());
+}
+
+void tst_ToolBarSettings::cleanup()
+{
+    settingsFolder.reset();
+    qInstallMessageHandler(previousHandler);
+    previousHandler = nullptr;
+}
+
+void tst_ToolBarSettings::aNewWindowReadsWhatTheLastOneSaved()
+{
+    QStringList layoutAtClose;
+    {
+        Application first;
+        first.manager->setAutoSaveSettings();
+        QVERIFY(first.manager->autoSaveSettings());
+        first.window->addToolBar(Qt::LeftToolBarArea, first.editToolBar);
+        first.window->resize(520, 380);
+        first.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(first.window.get()));
+
+        Outfitter dialog(first.window.get());
+        dialog.setToolBarManager(first.manager);
+        dialog.show();
+        makeCustomToolBar(&dialog);
+        part<QPushButton>(&dialog, "okButton")->click();
+        QVERIFY(!dialog.isVisible());
+        layoutAtClose = layout(first.window.get());
+        QCOMPARE(layoutAtClose.size(), 3);
+        QVERIFY(first.window->close());
+    }
+
+    Application second;
+    QCOMPARE(layout(second.window.get()).size(), 2);
+    second.manager->setAutoSaveSettings();
+    QCOMPARE(layout(second.window.get()), layoutAtClose);
+    QCOMPARE(second.window->toolBarArea(second.editToolBar), Qt::LeftToolBarArea);
+    QCOMPARE(second.window->size(), QSize(520, 380));
+    // The custom toolbar is placed by the window's state too, so it was created before it.
+    QToolBar *custom = second.window->findChild<QToolBar *>(QStringLiteral("_Custom_Toolbar_1"));
+    QVERIFY(custom);
+    QCOMPARE(second.window->toolBarArea(custom), Qt::TopToolBarArea);
+}
+
+void tst_ToolBarSettings::savedWhen_data()
+{
+    QTest::addColumn<Trigger>("trigger");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Apply") << Trigger::Apply << true;
+    QTest::newRow("OK") << Trigger::Ok << true;
+    QTest::newRow("Cancel saves nothing") << Trigger::Cancel << false;
+    QTest::newRow("main window closes") << Trigger::WindowCloses << true;
+    QTest::newRow("saveSettings()") << Trigger::SaveSettings << true;
+}
+
+void tst_ToolBarSettings::savedWhen()
+{
+    QFETCH(Trigger, trigger);
+    QFETCH(bool, saved);
+    Application app;
+    app.window->show();
+    app.manager->setAutoSaveSettings();
+    // Nothing is written before anything changes.
+    QVERIFY(storedToolBars().isEmpty());
+    Outfitter dialog(app.window.get());
+    dialog.setToolBarManager(app.manager);
+    switch (trigger) {
+    case Trigger::Apply:
+    case Trigger::Ok:
+    case Trigger::Cancel:
+        dialog.show();
+        makeCustomToolBar(&dialog);
+        part<QPushButton>(&dialog,
+            trigger == Trigger::Apply    ? "applyButton"
+                : trigger == Trigger::Ok ? "okButton"
+                                         : "cancelButton")
+            ->click();
+        break;
+    case Trigger::WindowCloses:
+    case Trigger::SaveSettings:
+        // Changes made by the application's own code are saved on these occasions only.
+        QVERIFY(app.manager->restoreState(editedState()));
+        app.window->addToolBar(Qt::BottomToolBarArea, app.editToolBar);
+        QVERIFY(storedToolBars().isEmpty());
+        if (trigger == Trigger::WindowCloses)
+            QVERIFY(app.window->close());
+        else
+            app.manager->saveSettings();
+        break;
+    }
+
+    const QByteArray after = app.manager->saveState();
+    if (!saved) {
+        QVERIFY(storedToolBars().isEmpty());
+        return;
+    }
+    QCOMPARE(storedToolBars(), after);
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Toolbars"));
+    QCOMPARE(settings.value(QStringLiteral("windowState")).toByteArray(), app.window->saveState());
+    QCOMPARE(settings.value(QStringLiteral("geometry")).toByteArray(), app.window->saveGeometry());
+}
+
+void tst_ToolBarSettings::refusedStateLeavesTheDefaults_data()
+{
+    QTest::addColumn<QByteArray>("state");
+    QTest::addColumn<int>("version");
+    QTest::newRow("another version") << editedState(2) << 3;
+    QTest::newRow("foreign bytes") << QByteArray("not a toolbar state") << 0;
+    QTest::newRow("truncated after the marker") << QByteArray::fromHex("000000ff0000") << 0;
+    QTest::newRow("custom section marker wrong") << stateWithBadCustomMarker() << 0;
+}
+
+void tst_ToolBarSettings::refusedStateLeavesTheDefaults()
+{
+    QFETCH(QByteArray, state);
+    QFETCH(int, version);
+    store(ToolBarSettings::ToolBarsKey, state);
+    const QStringList defaults = layout(Application().window.get());
+
+    Application app;
+    app.manager->setAutoSaveSettings(QStringLiteral("Toolbars"), version);
+    QCOMPARE(layout(app.window.get()), defaults);
+    QVERIFY(app.manager->autoSaveSettings());
+}
+
+void tst_ToolBarSettings::refusedWindowStateAndGeometryChangeNothing()
+{
+    store(ToolBarSettings::WindowStateKey, QByteArray("no window state"));
+    store(ToolBarSettings::GeometryKey, QByteArray("no geometry"));
+    Application app;
+    app.window->resize(300, 200);
+    app.manager->setAutoSaveSettings();
+    QCOMPARE(app.window->size(), QSize(300, 200));
+    QCOMPARE(app.window->toolBarArea(app.editToolBar), Qt::TopToolBarArea);
+    QCOMPARE(layout(app.window.get()), layout(Application().window.get()));
+}
+
+void tst_ToolBarSettings::groupAndVersionAreKept()
+{
+    {
+        Application app;
+        app.manager->setAutoSaveSettings(QStringLiteral("Editor/Bars"), 7);
+        QVERIFY(app.manager->restoreState(editedState()));
+        app.manager->saveSettings();
+        QCOMPARE(storedToolBars(QStringLiteral("Editor/Bars")), app.manager->saveState(7));
+        QVERIFY(storedToolBars().isEmpty());
+    }
+    QSettings settings;
+    QCOMPARE(settings.childGroups(), QStringList { QStringLiteral("Editor") });
+
+    // Read back with the same version: File holds Save alone.
+    Application same;
+    same.manager->setAutoSaveSettings(QStringLiteral("Editor/Bars"), 7);
+    QCOMPARE(same.fileToolBar->actions(), QList<QAction *> { same.save });
+    // With another one, the bytes are refused.
+    Application other;
+    other.manager->setAutoSaveSettings(QStringLiteral("Editor/Bars"), 8);
+    QCOMPARE(other.fileToolBar->actions().size(), 3);
+}
+
+void tst_ToolBarSettings::withoutMainWindowOnlyWarns()
+{
+    QtToolBarManager manager;
+    QTest::ignoreMessage(QtWarningMsg,
+        "QtToolBarManager::setAutoSaveSettings(): no main window is set; call setMainWindow() "
+        "first");
+    manager.setAutoSaveSettings();
+    QVERIFY(!manager.autoSaveSettings());
+    manager.saveSettings();
+    QVERIFY(QSettings().allKeys().isEmpty());
+}
+
+void tst_ToolBarSettings::saveSettingsWhileOffDoesNothing()
+{
+    Application app;
+    QVERIFY(!app.manager->autoSaveSettings());
+    app.manager->saveSettings();
+    QVERIFY(app.window->close());
+    QVERIFY(QSettings().allKeys().isEmpty());
+}
+
+void tst_ToolBarSettings::destroyedMainWindowEndsSaving()
+{
+    Application app;
+    // The manager outlives the window here.
+    QPointer<QtToolBarManager> manager = app.manager;
+    manager->setParent(nullptr);
+    std::unique_ptr<QtToolBarManager> owner(manager.data());
+    manager->setAutoSaveSettings();
+    QVERIFY(manager->autoSaveSettings());
+    app.window.reset();
+    QVERIFY(!manager->autoSaveSettings());
+    manager->saveSettings();
+    QVERIFY(QSettings().allKeys().isEmpty());
+}
+
+void tst_ToolBarSettings::callingAgainMovesToTheNewGroup()
+{
+    Application app;
+    app.manager->setAutoSaveSettings(QStringLiteral("First"));
+    app.manager->setAutoSaveSettings(QStringLiteral("Second"));
+    // One watcher: closing saves once, into the second group only.
+    QtFullToolBarManager *full = QtToolBarManagerPrivate::get(app.manager)->manager;
+    int watchers = 0;
+    const QObjectList children = full->children();
+    for (QObject *child : children)
+        watchers += dynamic_cast<ToolBarSettings *>(child) ? 1 : 0;
+    QCOMPARE(watchers, 1);
+    QVERIFY(app.window->close());
+    QSettings settings;
+    QCOMPARE(settings.childGroups(), QStringList { QStringLiteral("Second") });
+}
+
+void tst_ToolBarSettings::resetToDefaultsGivesAFreshLayout()
+{
+    Application app;
+    app.window->show();
+    const QStringList fresh = layout(Application().window.get());
+    QCOMPARE(layout(app.window.get()), fresh);
+
+    // The user empties File, retitles Edit and makes a toolbar of their own.
+    Outfitter dialog(app.window.get());
+    dialog.setToolBarManager(app.manager);
+    dialog.show();
+    auto *toolBarList = part<QListWidget>(&dialog, "toolBarList");
+    auto *current = part<QListWidget>(&dialog, "currentToolBarList");
+    toolBarList->setCurrentItem(
+        toolBarList->findItems(QStringLiteral("File"), Qt::MatchExactly).first());
+    while (current->count() > 0) {
+        current->setCurrentRow(0);
+        part<QToolButton>(&dialog, "leftButton")->click();
+    }
+    makeCustomToolBar(&dialog);
+    part<QPushButton>(&dialog, "okButton")->click();
+    QVERIFY(app.fileToolBar->actions().isEmpty());
+    QPointer<QToolBar> custom
+        = app.window->findChild<QToolBar *>(QStringLiteral("_Custom_Toolbar_1"));
+    QVERIFY(custom);
+
+    app.manager->resetToDefaults();
+    QCOMPARE(layout(app.window.get()), fresh);
+    QVERIFY(!custom);
+    QCOMPARE(app.manager->toolBars().size(), 2);
+}
+
+void tst_ToolBarSettings::resetToDefaultsWithoutToolBars()
+{
+    QtToolBarManager manager;
+    manager.resetToDefaults();
+    QVERIFY(manager.toolBars().isEmpty());
+}
+
+QTEST_MAIN(tst_ToolBarSettings)
+#include "tst_toolbarsettings.moc"
