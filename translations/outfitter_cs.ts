@@ -119,6 +119,10 @@
         <source>Huge</source>
         <translation>Obrovské</translation>
     </message>
+    <message>
+        <source>Configure Toolbars…</source>
+        <translation>Nastavit panely nástrojů…</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -119,6 +119,10 @@
         <source>Huge</source>
         <translation>Enorme</translation>
     </message>
+    <message>
+        <source>Configure Toolbars…</source>
+        <translation>Indstil værktøjslinjer…</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -119,6 +119,10 @@
         <source>Huge</source>
         <translation>Valtava</translation>
     </message>
+    <message>
+        <source>Configure Toolbars…</source>
+        <translation>Työkalurivien asetukset…</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -119,6 +119,10 @@
         <source>Huge</source>
         <translation>Óriási</translation>
     </message>
+    <message>
+        <source>Configure Toolbars…</source>
+        <translation>Eszköztárak beállítása…</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

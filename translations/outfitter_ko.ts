@@ -119,6 +119,10 @@
         <source>Huge</source>
         <translation>아주 크게</translation>
     </message>
+    <message>
+        <source>Configure Toolbars…</source>
+        <translation>도구 모음 설정…</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

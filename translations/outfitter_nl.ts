@@ -119,6 +119,10 @@
         <source>Huge</source>
         <translation>Enorm</translation>
     </message>
+    <message>
+        <source>Configure Toolbars…</source>
+        <translation>Werkbalken instellen…</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

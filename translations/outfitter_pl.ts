@@ -119,6 +119,10 @@
         <source>Huge</source>
         <translation>Ogromny</translation>
     </message>
+    <message>
+        <source>Configure Toolbars…</source>
+        <translation>Konfiguruj paski narzędzi…</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

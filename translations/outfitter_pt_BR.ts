@@ -119,6 +119,10 @@
         <source>Huge</source>
         <translation>Enorme</translation>
     </message>
+    <message>
+        <source>Configure Toolbars…</source>
+        <translation>Configurar barras de ferramentas…</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -119,6 +119,10 @@
         <source>Huge</source>
         <translation>Огромный</translation>
     </message>
+    <message>
+        <source>Configure Toolbars…</source>
+        <translation>Настроить панели инструментов…</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

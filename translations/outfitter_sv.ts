@@ -119,6 +119,10 @@
         <source>Huge</source>
         <translation>Enorma</translation>
     </message>
+    <message>
+        <source>Configure Toolbars…</source>
+        <translation>Ställ in verktygsfält…</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

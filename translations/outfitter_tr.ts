@@ -119,6 +119,10 @@
         <source>Huge</source>
         <translation>Çok büyük</translation>
     </message>
+    <message>
+        <source>Configure Toolbars…</source>
+        <translation>Araç Çubuklarını Yapılandır…</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

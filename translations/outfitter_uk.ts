@@ -119,6 +119,10 @@
         <source>Huge</source>
         <translation>Величезний</translation>
     </message>
+    <message>
+        <source>Configure Toolbars…</source>
+        <translation>Налаштувати панелі інструментів…</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -119,6 +119,10 @@
         <source>Huge</source>
         <translation>特大</translation>
     </message>
+    <message>
+        <source>Configure Toolbars…</source>
+        <translation>設定工具列…</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
