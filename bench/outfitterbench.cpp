@@ -3,6 +3,10 @@
 // the machine; read the ratios, and how they grow with the number of actions.
 
 #include <outfitter.h>
+// White-box: drops are timed through the dialog's drop code, since no platform without a display
+// runs a drag.
+#include "outfitter_p.h"
+#include "outfitterdrag_p.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -748,6 +752,99 @@ void benchCommands(Fixture &fixture, int repetitions, Results &results)
     settle();
 }
 
+// Drops onto, within and off the list of a default toolbar of N/10 actions, in its middle; each
+// next to the same change made to a plain shown list of the same items.
+void benchDrop(Fixture &fixture, int repetitions, Results &results)
+{
+    std::unique_ptr<Outfitter> dialog(openDialog(fixture));
+    dialog->setOption(Outfitter::DragAndDrop);
+    settle();
+    DialogView view(dialog.get());
+    OutfitterDragAndDrop *drops = OutfitterPrivate::get(dialog.get())->dragAndDrop.get();
+    if (!drops)
+        fail(QStringLiteral("the DragAndDrop option set up no drag and drop"));
+
+    QToolBar *toolBar = fixture.defaultBars.first();
+    view.toolBarList->setCurrentRow(view.toolBarRow(toolBar->windowTitle()));
+    settle();
+    const int count = view.currentToolBarList->count();
+    const int middle = count / 2;
+    // An action of another toolbar, so that the drop adds it rather than moving it.
+    QAction *spare = fixture.defaultBars.last()->actions().first();
+    QTreeWidgetItem *spareItem = view.actionItem(withoutAmpersands(spare->text()));
+
+    QDialog floorDialog(&fixture.window);
+    auto *floorList = new QListWidget(&floorDialog);
+    floorList->resize(view.currentToolBarList->size());
+    floorDialog.resize(view.currentToolBarList->size());
+    for (int row = 0; row < count; ++row) {
+        const QListWidgetItem *shown = view.currentToolBarList->item(row);
+        floorList->addItem(new QListWidgetItem(shown->icon(), shown->text()));
+    }
+    floorList->setCurrentRow(0);
+    floorDialog.show();
+    settle();
+
+    for (int r = 0; r <= repetitions; ++r) {
+        double onto = 0;
+        double within = 0;
+        double off = 0;
+        double floorInsert = 0;
+        double floorMove = 0;
+        double floorTake = 0;
+        for (int b = 0; b < CommandBatch; ++b) {
+            onto += timed([&] {
+                drops->dropTreeItem(spareItem, middle);
+                settle();
+            });
+            off += timed([&] {
+                drops->takeListRow(middle);
+                settle();
+            });
+            // First to last and back: the longest moves the list has.
+            within += timed([&] {
+                drops->moveListRow(0, count);
+                settle();
+            });
+            within += timed([&] {
+                drops->moveListRow(count - 1, 0);
+                settle();
+            });
+
+            floorInsert += timed([&] {
+                floorList->insertItem(middle, new QListWidgetItem(spare->icon(), spare->text()));
+                floorList->setCurrentRow(middle);
+                settle();
+            });
+            floorTake += timed([&] {
+                delete floorList->takeItem(middle);
+                floorList->setCurrentRow(middle);
+                settle();
+            });
+            for (const auto &move : { qMakePair(0, count - 1), qMakePair(count - 1, 0) }) {
+                floorMove += timed([&] {
+                    QListWidgetItem *item = floorList->takeItem(move.first);
+                    floorList->insertItem(move.second, item);
+                    floorList->setCurrentItem(item);
+                    settle();
+                });
+            }
+        }
+        if (view.currentToolBarList->count() != count)
+            fail(QStringLiteral("the drops changed the length of %1").arg(toolBar->windowTitle()));
+        if (r == 0)
+            continue;
+        results[QStringLiteral("drop.onto")].values.append(onto / CommandBatch);
+        results[QStringLiteral("drop.within")].values.append(within / (2 * CommandBatch));
+        results[QStringLiteral("drop.off")].values.append(off / CommandBatch);
+        results[QStringLiteral("floor.insertRow")].values.append(floorInsert / CommandBatch);
+        results[QStringLiteral("floor.moveRow")].values.append(floorMove / (2 * CommandBatch));
+        results[QStringLiteral("floor.takeRow")].values.append(floorTake / CommandBatch);
+    }
+    dialog.reset();
+    settle();
+}
+
 void benchApply(Fixture &fixture, int repetitions, Results &results)
 {
     // The floors run with the dialog shown too: an inactive main window costs Qt less.
@@ -952,6 +1049,11 @@ const QList<Row> &rows()
         { "cmd.new", "command: New", nullptr, nullptr },
         { "cmd.remove", "command: Remove", nullptr, nullptr },
         { "cmd.choose", "command: choose a toolbar", nullptr, nullptr },
+        { "drop.onto", "drop: tree onto the list", "floor.insertRow",
+            "insert an item into a plain list" },
+        { "drop.within", "drop: within the list", "floor.moveRow", "move an item in a plain list" },
+        { "drop.off", "drop: list onto the tree", "floor.takeRow",
+            "take an item out of a plain list" },
         { "apply.one", "Apply, one toolbar changed", "floor.replaceOne",
             "replace one toolbar's content" },
         { "apply.all", "Apply, every toolbar changed", "floor.replaceAllShown",
@@ -1203,7 +1305,7 @@ int main(int argc, char **argv)
         QStringLiteral("7"));
     const QCommandLineOption onlyOption(QStringLiteral("only"),
         QStringLiteral("Groups to run, comma-separated: restore-changed, restore-same, save, "
-                       "dialog, commands, apply, registration, memory."),
+                       "dialog, commands, drop, apply, registration, memory."),
         QStringLiteral("groups"));
     QCommandLineOption childOption(QStringLiteral("memory-child"),
         QStringLiteral("Internal: report the peak memory of a mode."), QStringLiteral("mode"));
@@ -1223,7 +1325,8 @@ int main(int argc, char **argv)
     const auto only = parser.value(onlyOption).split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QStringList known = { QStringLiteral("restore-changed"), QStringLiteral("restore-same"),
         QStringLiteral("save"), QStringLiteral("dialog"), QStringLiteral("commands"),
-        QStringLiteral("apply"), QStringLiteral("registration"), QStringLiteral("memory") };
+        QStringLiteral("drop"), QStringLiteral("apply"), QStringLiteral("registration"),
+        QStringLiteral("memory") };
     for (const QString &group : only) {
         if (!known.contains(group.trimmed()))
             fail(QStringLiteral("unknown group '%1'; groups are %2")
@@ -1253,6 +1356,7 @@ int main(int argc, char **argv)
         using Group = void (*)(Fixture &, int, Results &);
         const QList<QPair<const char *, Group>> groupsInOrder = {
             { "commands", benchCommands },
+            { "drop", benchDrop },
             { "restore-changed", benchRestoreChanged },
             { "restore-same", benchRestoreSame },
             { "save", benchSave },

@@ -732,6 +732,8 @@ void OutfitterPrivate::applyOptions(::Outfitter::Options changed)
 {
     if (changed.testFlag(::Outfitter::ToolBarAppearance))
         applyToolBarAppearanceOption();
+    if (changed.testFlag(::Outfitter::DragAndDrop))
+        OutfitterDragAndDrop::apply(this);
 }
 
 // Showing places the dialog as QDialog does and loads the working copy; hiding only drops the

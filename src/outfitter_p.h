@@ -6,6 +6,7 @@
 
 #include "outfitter.h"
 #include "outfitterappearance_p.h"
+#include "outfitterdrag_p.h"
 #include "toolbarappearance_p.h"
 #include "toolbarmanager_p.h"
 #include "ui_outfitter.h"
@@ -150,6 +151,8 @@ public:
     OutfitterForm ui;
     // The text position and icon size choosers, while ToolBarAppearance is on.
     std::unique_ptr<OutfitterAppearance> appearance;
+    // Drag and drop while its option is on; it goes first, while the views still exist.
+    std::unique_ptr<OutfitterDragAndDrop> dragAndDrop;
 };
 
 #endif // OUTFITTER_P_H

@@ -1,0 +1,403 @@
+#include "outfitter_p.h"
+#include "outfitterdrag_p.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QDragLeaveEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QListWidget>
+#include <QListWidgetItem>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QTreeWidget>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The item views' own format: with it in the drag, the list's drag handling shows its indicator.
+const char ItemViewFormat[] = "application/x-qabstractitemmodeldatalist";
+
+QPoint positionOf(const QMouseEvent *event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return event->position().toPoint();
+#else
+    return event->pos();
+#endif
+}
+
+QPoint positionOf(const QDropEvent *event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    return event->position().toPoint();
+#else
+    return event->pos();
+#endif
+}
+
+} // namespace
+
+QString OutfitterDragAndDrop::mimeType()
+{
+    return QStringLiteral("application/x-outfitter-toolbar-element");
+}
+
+OutfitterDragAndDrop::OutfitterDragAndDrop(OutfitterPrivate *dialog)
+    : d(dialog)
+{
+    QWidget *treeViewport = tree()->viewport();
+    QWidget *listViewport = list()->viewport();
+    treeAcceptedDrops = treeViewport->acceptDrops();
+    listAcceptedDrops = listViewport->acceptDrops();
+    treeViewport->setAcceptDrops(true);
+    listViewport->setAcceptDrops(true);
+    treeViewport->installEventFilter(this);
+    listViewport->installEventFilter(this);
+}
+
+OutfitterDragAndDrop::~OutfitterDragAndDrop()
+{
+    QWidget *treeViewport = tree()->viewport();
+    QWidget *listViewport = list()->viewport();
+    treeViewport->removeEventFilter(this);
+    listViewport->removeEventFilter(this);
+    if (listEntered) {
+        // The list shows a drag that it would otherwise never hear end.
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(listViewport, &leave);
+    }
+    treeViewport->setAcceptDrops(treeAcceptedDrops);
+    listViewport->setAcceptDrops(listAcceptedDrops);
+}
+
+void OutfitterDragAndDrop::apply(OutfitterPrivate *dialog)
+{
+    if (!dialog->options.testFlag(::Outfitter::DragAndDrop))
+        dialog->dragAndDrop.reset();
+    else if (!dialog->dragAndDrop)
+        dialog->dragAndDrop = std::make_unique<OutfitterDragAndDrop>(dialog);
+}
+
+QTreeWidget *OutfitterDragAndDrop::tree() const
+{
+    return d->ui.actionTree;
+}
+
+QListWidget *OutfitterDragAndDrop::list() const
+{
+    return d->ui.currentToolBarList;
+}
+
+// The tree's items are categories at the top level with their actions below, and the separator.
+QTreeWidgetItem *OutfitterDragAndDrop::treeItem(const QModelIndex &index) const
+{
+    if (!index.isValid() || index.model() != tree()->model())
+        return nullptr;
+    const QModelIndex parent = index.parent();
+    if (!parent.isValid())
+        return tree()->topLevelItem(index.row());
+    QTreeWidgetItem *category = tree()->topLevelItem(parent.row());
+    return category ? category->child(index.row()) : nullptr;
+}
+
+bool OutfitterDragAndDrop::isDraggable(Source source, const QModelIndex &index) const
+{
+    if (!d->toolBarManager || !index.isValid())
+        return false;
+    if (source == Source::Tree) {
+        // Actions and the separator; a category stays where it is.
+        return d->treeItemToAction.contains(treeItem(index));
+    }
+    return d->currentEntry && index.model() == list()->model() && index.row() < list()->count();
+}
+
+bool OutfitterDragAndDrop::mousePressed(Source source, QMouseEvent *event)
+{
+    pressSource = Source::None;
+    pressIndex = QPersistentModelIndex();
+    if (event->button() != Qt::LeftButton)
+        return false;
+    QAbstractItemView *view = source == Source::Tree ? static_cast<QAbstractItemView *>(tree())
+                                                     : static_cast<QAbstractItemView *>(list());
+    const QPoint position = positionOf(event);
+    const QModelIndex index = view->indexAt(position);
+    if (isDraggable(source, index)) {
+        pressSource = source;
+        pressIndex = index;
+        pressPosition = position;
+    }
+    // The view makes the pressed item current, as without dragging.
+    return false;
+}
+
+bool OutfitterDragAndDrop::mouseMoved(Source source, QMouseEvent *event)
+{
+    if (pressSource != source || !pressIndex.isValid() || !(event->buttons() & Qt::LeftButton))
+        return false;
+    // Held on a draggable item the pointer does not select other items on its way.
+    if ((positionOf(event) - pressPosition).manhattanLength() < QApplication::startDragDistance())
+        return true;
+    startDrag(source);
+    return true;
+}
+
+void OutfitterDragAndDrop::startDrag(Source source)
+{
+    const QPersistentModelIndex index = pressIndex;
+    const QPoint position = pressPosition;
+    pressSource = Source::None;
+    pressIndex = QPersistentModelIndex();
+    if (!isDraggable(source, index))
+        return;
+
+    QAbstractItemView *view = source == Source::Tree ? static_cast<QAbstractItemView *>(tree())
+                                                     : static_cast<QAbstractItemView *>(list());
+    QWidget *viewport = view->viewport();
+    auto *mimeData = new QMimeData;
+    mimeData->setData(mimeType(), QByteArray());
+    mimeData->setData(QLatin1String(ItemViewFormat), QByteArray());
+    // Qt deletes the drag when it ends.
+    auto *drag = new QDrag(viewport);
+    drag->setMimeData(mimeData);
+    const QRect rect = view->visualRect(index).intersected(viewport->rect());
+    if (!rect.isEmpty()) {
+        drag->setPixmap(viewport->grab(rect));
+        drag->setHotSpot(position - rect.topLeft());
+    }
+
+    dragSource = source;
+    dragIndex = index;
+    dragViewport = viewport;
+    // The drag runs an event loop, in which the option may be turned off or the dialog destroyed.
+    const QPointer<OutfitterDragAndDrop> alive(this);
+    const Qt::DropAction result
+        = drag->exec(source == Source::Tree ? Qt::CopyAction : Qt::MoveAction);
+    if (!alive)
+        return;
+    dragSource = Source::None;
+    dragIndex = QPersistentModelIndex();
+    dragViewport = nullptr;
+    lastResult = result;
+
+    // The drag took the button's release: end the view's press as a release off its items does.
+    const QPoint outside(-1, -1);
+    QMouseEvent release(QEvent::MouseButtonRelease, outside, viewport->mapToGlobal(outside),
+        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &release);
+}
+
+bool OutfitterDragAndDrop::acceptsOnList(const QDropEvent *event) const
+{
+    if (!d->toolBarManager || !d->currentEntry || dragSource == Source::None)
+        return false;
+    // Only this object's own drag, from this dialog's views: no other dialog or application.
+    if (!dragViewport || event->source() != dragViewport || !dragIndex.isValid())
+        return false;
+    if (!event->mimeData() || !event->mimeData()->hasFormat(mimeType()))
+        return false;
+    if (dragSource == Source::Tree)
+        return d->treeItemToAction.contains(treeItem(dragIndex));
+    return dragIndex.model() == list()->model();
+}
+
+bool OutfitterDragAndDrop::acceptsOnTree(const QDropEvent *event) const
+{
+    return dragSource == Source::List && acceptsOnList(event);
+}
+
+bool OutfitterDragAndDrop::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == list()->viewport())
+        return listEvent(event);
+    if (watched == tree()->viewport())
+        return treeEvent(event);
+    return false;
+}
+
+bool OutfitterDragAndDrop::treeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        return mousePressed(Source::Tree, static_cast<QMouseEvent *>(event));
+    case QEvent::MouseMove:
+        return mouseMoved(Source::Tree, static_cast<QMouseEvent *>(event));
+    case QEvent::MouseButtonRelease:
+        pressSource = Source::None;
+        pressIndex = QPersistentModelIndex();
+        return false;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        // The tree takes an element off the toolbar wherever it lands: no indicator.
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (acceptsOnTree(drag)) {
+            drag->setDropAction(Qt::MoveAction);
+            drag->accept();
+        } else {
+            drag->ignore();
+        }
+        return true;
+    }
+    case QEvent::DragLeave:
+        return true;
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        if (acceptsOnTree(drop) && takeListRow(dragIndex.row())) {
+            drop->setDropAction(Qt::MoveAction);
+            drop->accept();
+        } else {
+            drop->ignore();
+        }
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool OutfitterDragAndDrop::listEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        return mousePressed(Source::List, static_cast<QMouseEvent *>(event));
+    case QEvent::MouseMove:
+        return mouseMoved(Source::List, static_cast<QMouseEvent *>(event));
+    case QEvent::MouseButtonRelease:
+        pressSource = Source::None;
+        pressIndex = QPersistentModelIndex();
+        return false;
+    case QEvent::DragEnter: {
+        auto *drag = static_cast<QDragEnterEvent *>(event);
+        if (!acceptsOnList(drag)) {
+            drag->ignore();
+            return true;
+        }
+        // The list's own handling accepts it and draws the indicator where it lands.
+        listEntered = true;
+        return false;
+    }
+    case QEvent::DragMove: {
+        auto *drag = static_cast<QDragMoveEvent *>(event);
+        if (!acceptsOnList(drag)) {
+            drag->ignore();
+            leaveList();
+            return true;
+        }
+        return false;
+    }
+    case QEvent::DragLeave:
+        listEntered = false;
+        return false;
+    case QEvent::Drop: {
+        auto *drop = static_cast<QDropEvent *>(event);
+        bool done = false;
+        if (acceptsOnList(drop)) {
+            const int row = dropRow(positionOf(drop));
+            done = dragSource == Source::Tree ? dropTreeItem(treeItem(dragIndex), row)
+                                              : moveListRow(dragIndex.row(), row);
+        }
+        if (done) {
+            drop->setDropAction(dragSource == Source::Tree ? Qt::CopyAction : Qt::MoveAction);
+            drop->accept();
+        } else {
+            drop->ignore();
+        }
+        // The drop is the dialog's: the list only hears that the drag is over.
+        leaveList();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void OutfitterDragAndDrop::leaveList()
+{
+    if (!listEntered)
+        return;
+    QDragLeaveEvent leave;
+    QCoreApplication::sendEvent(list()->viewport(), &leave);
+    listEntered = false;
+}
+
+int OutfitterDragAndDrop::dropRow(const QPoint &position) const
+{
+    QListWidget *view = list();
+    QListWidgetItem *item = view->itemAt(position);
+    if (!item)
+        return view->count();
+    const int row = view->row(item);
+    // The halves the list's indicator uses.
+    return position.y() < view->visualItemRect(item).center().y() ? row : row + 1;
+}
+
+bool OutfitterDragAndDrop::dropTreeItem(QTreeWidgetItem *item, int row)
+{
+    if (!d->toolBarManager || !d->currentEntry || !item || !d->treeItemToAction.contains(item))
+        return false;
+    QListWidget *view = list();
+    const int count = view->count();
+    row = std::clamp(row, 0, count);
+
+    if (tree()->currentItem() != item)
+        tree()->setCurrentItem(item);
+    // Right puts the element after the current one: the one before the drop point, or the first
+    // for a drop at the start, which Up then moves before it.
+    if (count > 0)
+        view->setCurrentRow(row > 0 ? row - 1 : 0);
+    d->rightClicked();
+    if (row == 0 && count > 0 && view->currentRow() == 1)
+        d->upClicked();
+    d->updateButtons();
+    return true;
+}
+
+bool OutfitterDragAndDrop::moveListRow(int from, int to)
+{
+    if (!d->toolBarManager || !d->currentEntry)
+        return false;
+    QListWidget *view = list();
+    const int count = view->count();
+    const auto actions = d->entryToActions.find(d->currentEntry);
+    if (from < 0 || from >= count || actions == d->entryToActions.end()
+        || actions.value().size() != count)
+        return false;
+    to = std::clamp(to, 0, count);
+    // The row it lands on once it has left its own.
+    const int target = to > from ? to - 1 : to;
+
+    QListWidgetItem *item = view->item(from);
+    if (target != from) {
+        view->takeItem(from);
+        view->insertItem(target, item);
+        actions.value().move(from, target);
+    }
+    view->setCurrentItem(item);
+    d->updateButtons();
+    return true;
+}
+
+bool OutfitterDragAndDrop::takeListRow(int row)
+{
+    if (!d->toolBarManager || !d->currentEntry || row < 0 || row >= list()->count())
+        return false;
+    QListWidgetItem *item = list()->item(row);
+    const auto actionIt = d->currentListItemToAction.constFind(item);
+    if (actionIt == d->currentListItemToAction.constEnd())
+        return false;
+    QAction *action = actionIt.value();
+    list()->setCurrentItem(item);
+    d->leftClicked();
+    // The element lands in the tree: its item there (the separator's for a separator) is current.
+    if (QTreeWidgetItem *landed = d->actionToTreeItem.value(action, nullptr))
+        tree()->setCurrentItem(landed);
+    d->updateButtons();
+    return true;
+}
