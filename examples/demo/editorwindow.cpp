@@ -84,6 +84,12 @@ EditorWindow::EditorWindow(QSettings *settingsStore, QWidget *parent)
     createMenus();
     createToolBars();
 
+    // A right click on a toolbar offers its text position and icon size, locking the positions
+    // and the dialog; the extended state keeps those choices with the configuration.
+    manager->setContextMenuEnabled(true);
+    manager->setConfigureAction(configureAction);
+    manager->setExtendedStateEnabled(true);
+
     // Everything is registered now; these are the defaults that "forget" returns to.
     defaultToolBarState = manager->saveState(StateVersion);
     defaultWindowState = saveState(StateVersion);
@@ -442,6 +448,7 @@ void EditorWindow::configureToolBars()
 {
     // A modal dialog: the manager is not edited by anything else while the user works in it.
     Outfitter dialog(this);
+    dialog.setOption(Outfitter::ToolBarAppearance);
     dialog.setToolBarManager(manager);
     dialog.exec();
     forgotten = false;

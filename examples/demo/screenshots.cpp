@@ -5,11 +5,16 @@
 #include <outfitter.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +24,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -118,13 +124,77 @@ QToolBar *toolBarTitled(EditorWindow *window, const QString &title)
     return nullptr;
 }
 
-bool save(QWidget *widget, const QString &path)
+bool save(const QPixmap &pixmap, const QString &path)
 {
-    const QPixmap pixmap = widget->grab();
     if (pixmap.isNull() || !pixmap.save(path, "PNG"))
         return fail("cannot write a screenshot");
     std::printf("wrote %s\n", qPrintable(QDir::toNativeSeparators(path)));
     return true;
+}
+
+bool save(QWidget *widget, const QString &path)
+{
+    return save(widget->grab(), path);
+}
+
+// Chooses the text position in the dialog for the toolbar of that title, as a user would, and
+// applies it.
+bool showTextUnderIcons(Outfitter *dialog, const QString &title)
+{
+    auto *toolBarList = part<QListWidget>(dialog, "toolBarList");
+    auto *textPosition = part<QComboBox>(dialog, "textPositionCombo");
+    auto *applyButton = part<QPushButton>(dialog, "applyButton");
+    if (!toolBarList || !textPosition || !applyButton)
+        return fail("the dialog has no text position chooser");
+    const QList<QListWidgetItem *> items = toolBarList->findItems(title, Qt::MatchExactly);
+    if (items.isEmpty())
+        return fail("the dialog does not list the custom toolbar");
+    toolBarList->setCurrentItem(items.first());
+    const int under = textPosition->findData(static_cast<int>(Qt::ToolButtonTextUnderIcon));
+    if (under < 0)
+        return fail("the text position chooser lacks \"text under icons\"");
+    textPosition->setCurrentIndex(under);
+    applyButton->click();
+    settle();
+    return true;
+}
+
+// A right click on the toolbar, with the text position submenu opened, drawn over the window.
+bool saveContextMenu(EditorWindow *window, QToolBar *toolBar, const QString &path)
+{
+    // Just past the last button.
+    const QPoint pos(
+        std::min(toolBar->width() - 4, toolBar->sizeHint().width() + 16), toolBar->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, toolBar->mapToGlobal(pos));
+    QCoreApplication::sendEvent(toolBar, &event);
+    settle();
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return fail("a right click on a toolbar opened no menu");
+    auto *textMenu = menu->findChild<QMenu *>(QStringLiteral("textPositionMenu"));
+    if (!textMenu)
+        return fail("the toolbar's menu has no text position entry");
+    const QRect entry = menu->actionGeometry(textMenu->menuAction());
+    menu->setActiveAction(textMenu->menuAction());
+    textMenu->popup(menu->mapToGlobal(entry.topRight()));
+    settle();
+
+    const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+    QRect area(origin, window->size());
+    area |= menu->geometry();
+    area |= textMenu->geometry();
+    QPixmap picture(area.size());
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.drawPixmap(origin - area.topLeft(), window->grab());
+        painter.drawPixmap(menu->pos() - area.topLeft(), menu->grab());
+        painter.drawPixmap(textMenu->pos() - area.topLeft(), textMenu->grab());
+    }
+    textMenu->close();
+    menu->close();
+    settle();
+    return save(picture, path);
 }
 
 } // namespace
@@ -151,6 +221,7 @@ int takeScreenshots(const QString &directory, QSettings *settings)
         settle();
 
         Outfitter dialog(&window);
+        dialog.setOption(Outfitter::ToolBarAppearance);
         dialog.setToolBarManager(window.toolBarManager());
         dialog.show();
         settle();
@@ -166,7 +237,19 @@ int takeScreenshots(const QString &directory, QSettings *settings)
         if (!save(&window, dir.filePath(QStringLiteral("demo.png")))
             || !save(&dialog, dir.filePath(QStringLiteral("dialog.png"))))
             return 1;
+
+        // A row of its own, so that the picture shows the whole toolbar.
+        window.insertToolBarBreak(custom);
+        if (!showTextUnderIcons(&dialog, name)
+            || !save(custom->grab(QRect(QPoint(0, 0),
+                         QSize(std::min(custom->width(), custom->sizeHint().width()),
+                             custom->height()))),
+                dir.filePath(QStringLiteral("toolbar.png"))))
+            return 1;
         dialog.close();
+        settle();
+        if (!saveContextMenu(&window, custom, dir.filePath(QStringLiteral("menu.png"))))
+            return 1;
         // Quitting stores the toolbars, as it does for a user.
         window.close();
     }
@@ -174,7 +257,8 @@ int takeScreenshots(const QString &directory, QSettings *settings)
     // A new run of the editor brings the custom toolbar back from the stored bytes.
     EditorWindow restored(settings);
     QToolBar *custom = toolBarTitled(&restored, name);
-    if (!custom || custom->actions().size() != customActions) {
+    if (!custom || custom->actions().size() != customActions
+        || custom->toolButtonStyle() != Qt::ToolButtonTextUnderIcon) {
         fail("the stored toolbar configuration did not come back");
         return 1;
     }

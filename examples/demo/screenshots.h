@@ -6,8 +6,10 @@
 class QSettings;
 
 // Runs the demo without a user: makes a custom toolbar through the dialog, renders the main
-// window and the dialog to demo.png and dialog.png in the folder, quits (storing the toolbars in
-// settings) and checks that a second window restores them. Returns the process exit code.
+// window and the dialog to demo.png and dialog.png in the folder, gives the custom toolbar text
+// under its icons (toolbar.png), opens a toolbar's context menu (menu.png), quits (storing the
+// toolbars in settings) and checks that a second window restores them. Returns the process exit
+// code.
 int takeScreenshots(const QString &directory, QSettings *settings);
 
 #endif // DEMO_SCREENSHOTS_H
