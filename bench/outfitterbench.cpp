@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QColor>
+#include <QComboBox>
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDataStream>
@@ -60,6 +61,8 @@ constexpr int DialogHeight = 464;
 // Steps without widget work take milliseconds at most: more samples keep their medians steady on
 // a busy machine.
 constexpr int DataRepetitionFactor = 3;
+// The icon size the appearance steps give every toolbar.
+constexpr int LookExtent = 32;
 // Commands work on this row of a 50-entry toolbar, away from both ends.
 constexpr int CommandRow = 25;
 
@@ -912,6 +915,136 @@ void benchApply(Fixture &fixture, int repetitions, Results &results)
     settle();
 }
 
+// Every toolbar given a look, the managed ones through the library and the floor's by hand.
+void setFloorLooks(Fixture &fixture, bool changed)
+{
+    for (QToolBar *toolBar : std::as_const(fixture.floorBars)) {
+        toolBar->setToolButtonStyle(changed ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly);
+        toolBar->setIconSize(changed ? QSize(LookExtent, LookExtent) : QSize());
+    }
+}
+
+// The extended state as the library writes it, by hand: the plain state, the default lists and
+// each toolbar's look.
+QByteArray writeExtendedState(const Fixture &fixture, bool changed)
+{
+    QByteArray state = writeState(fixture);
+    QDataStream stream(&state, QIODevice::WriteOnly | QIODevice::Append);
+    QByteArray known;
+    {
+        QDataStream payload(&known, QIODevice::WriteOnly);
+        payload << qint32(ToolBarCount);
+        for (int t = 0; t < ToolBarCount; ++t) {
+            payload << fixture.managedBars.at(t)->objectName();
+            writeEntries(payload, fixture.listsA.at(t));
+        }
+    }
+    QByteArray looks;
+    {
+        QDataStream payload(&looks, QIODevice::WriteOnly);
+        payload << qint32(changed ? fixture.managedBars.size() : 0);
+        if (changed) {
+            for (QToolBar *toolBar : fixture.managedBars)
+                payload << toolBar->objectName() << qint32(Qt::ToolButtonTextUnderIcon)
+                        << qint32(LookExtent) << qint32(LookExtent);
+        }
+        payload << quint8(0);
+    }
+    stream << quint8(0xfc) << quint8(1) << qint32(known.size());
+    stream.writeRawData(known.constData(), static_cast<int>(known.size()));
+    stream << quint8(2) << qint32(looks.size());
+    stream.writeRawData(looks.constData(), static_cast<int>(looks.size()));
+    return state;
+}
+
+void benchAppearance(Fixture &fixture, int repetitions, Results &results)
+{
+    fixture.manager->setExtendedStateEnabled(true);
+    {
+        // Text under large icons on every toolbar in the dialog, then Apply; and back.
+        std::unique_ptr<Outfitter> dialog(openDialog(fixture));
+        dialog->setOption(Outfitter::ToolBarAppearance);
+        settle();
+        DialogView view(dialog.get());
+        auto *textPosition = view.widget<QComboBox>("textPositionCombo");
+        auto *iconSize = view.widget<QComboBox>("iconSizeCombo");
+        bool changed = false;
+        for (int r = 0; r <= repetitions; ++r) {
+            changed = !changed;
+            for (int row = 0; row < view.toolBarList->count(); ++row) {
+                view.toolBarList->setCurrentRow(row);
+                textPosition->setCurrentIndex(changed ? 3 : 0);
+                iconSize->setCurrentIndex(changed ? 3 : 0);
+            }
+            settle();
+            const double operation = timed([&] { view.applyButton->click(); });
+            const Qt::ToolButtonStyle style
+                = changed ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonIconOnly;
+            for (QToolBar *toolBar : std::as_const(fixture.managedBars)) {
+                if (toolBar->toolButtonStyle() != style)
+                    fail(QStringLiteral("Apply did not give every toolbar its text position"));
+            }
+            const double floor = timed([&] { setFloorLooks(fixture, changed); });
+            if (r > 0) {
+                results[QStringLiteral("apply.looks")].values.append(operation);
+                results[QStringLiteral("floor.looks")].values.append(floor);
+            }
+        }
+    }
+    settle();
+
+    // Two states with the same lists, every look changed in one of them.
+    for (QToolBar *toolBar : std::as_const(fixture.managedBars)) {
+        toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        toolBar->setIconSize(QSize(LookExtent, LookExtent));
+    }
+    const QByteArray changedState = fixture.manager->saveState();
+    for (QToolBar *toolBar : std::as_const(fixture.managedBars)) {
+        toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        toolBar->setIconSize(QSize());
+    }
+    const QByteArray plainLooks = fixture.manager->saveState();
+    settle();
+    bool changed = false;
+    for (int r = 0; r <= repetitions; ++r) {
+        changed = !changed;
+        const double operation = timed([&] {
+            if (!fixture.manager->restoreState(changed ? changedState : plainLooks))
+                fail(QStringLiteral("restoreState() refused a state with looks"));
+        });
+        if (fixture.managedBars.first()->iconSize()
+            != (changed ? QSize(LookExtent, LookExtent) : fixture.window.iconSize()))
+            fail(QStringLiteral("restoreState() did not bring the looks back"));
+        const double floor = timed([&] { setFloorLooks(fixture, changed); });
+        if (r > 0) {
+            results[QStringLiteral("restore.looks")].values.append(operation);
+            results[QStringLiteral("floor.looks.restore")].values.append(floor);
+        }
+    }
+    if (!changed && !fixture.manager->restoreState(changedState))
+        fail(QStringLiteral("restoreState() refused a state with looks"));
+    settle();
+
+    // Saving with every look changed.
+    const int batch = batchFor(fixture.actionCount);
+    qint64 bytes = 0;
+    for (int r = 0; r <= DataRepetitionFactor * repetitions; ++r) {
+        const double operation
+            = timedBatch(batch, [&] { bytes += fixture.manager->saveState().size(); });
+        const double floor
+            = timedBatch(batch, [&] { bytes += writeExtendedState(fixture, true).size(); });
+        if (r > 0) {
+            results[QStringLiteral("save.looks")].values.append(operation);
+            results[QStringLiteral("floor.write.looks")].values.append(floor);
+        }
+    }
+    if (fixture.manager->saveState().size() != writeExtendedState(fixture, true).size())
+        note(QStringLiteral("the extended save floor writes other bytes than the manager"));
+    fixture.manager->setExtendedStateEnabled(false);
+    setFloorLooks(fixture, false);
+    settle();
+}
+
 // Fresh toolbars, filled and shown, for a fresh manager to register.
 QList<QToolBar *> makeFilledBars(Fixture &fixture)
 {
@@ -1058,6 +1191,12 @@ const QList<Row> &rows()
             "replace one toolbar's content" },
         { "apply.all", "Apply, every toolbar changed", "floor.replaceAllShown",
             "replace every toolbar's content" },
+        { "apply.looks", "Apply, every look changed", "floor.looks",
+            "set every toolbar's style and size" },
+        { "restore.looks", "restore, every look changed", "floor.looks.restore",
+            "set every toolbar's style and size" },
+        { "save.looks", "save extended, looks changed", "floor.write.looks",
+            "write the same bytes" },
         { "register", "register everything", nullptr, nullptr },
         { "unregister", "unregister every action", "floor.removeActions",
             "remove each action from its widget" },
@@ -1305,7 +1444,7 @@ int main(int argc, char **argv)
         QStringLiteral("7"));
     const QCommandLineOption onlyOption(QStringLiteral("only"),
         QStringLiteral("Groups to run, comma-separated: restore-changed, restore-same, save, "
-                       "dialog, commands, drop, apply, registration, memory."),
+                       "dialog, commands, drop, apply, appearance, registration, memory."),
         QStringLiteral("groups"));
     QCommandLineOption childOption(QStringLiteral("memory-child"),
         QStringLiteral("Internal: report the peak memory of a mode."), QStringLiteral("mode"));
@@ -1325,8 +1464,8 @@ int main(int argc, char **argv)
     const auto only = parser.value(onlyOption).split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QStringList known = { QStringLiteral("restore-changed"), QStringLiteral("restore-same"),
         QStringLiteral("save"), QStringLiteral("dialog"), QStringLiteral("commands"),
-        QStringLiteral("drop"), QStringLiteral("apply"), QStringLiteral("registration"),
-        QStringLiteral("memory") };
+        QStringLiteral("drop"), QStringLiteral("apply"), QStringLiteral("appearance"),
+        QStringLiteral("registration"), QStringLiteral("memory") };
     for (const QString &group : only) {
         if (!known.contains(group.trimmed()))
             fail(QStringLiteral("unknown group '%1'; groups are %2")
@@ -1362,6 +1501,7 @@ int main(int argc, char **argv)
             { "save", benchSave },
             { "dialog", benchDialogOpen },
             { "apply", benchApply },
+            { "appearance", benchAppearance },
             { "registration", benchRegistration },
         };
         for (const auto &group : groupsInOrder) {
