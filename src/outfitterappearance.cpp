@@ -51,6 +51,22 @@ QLayout *holderOf(QLayout *layout, QWidget *widget)
     return nullptr;
 }
 
+// Where an item of a grid layout stands.
+struct GridCell
+{
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+};
+
+GridCell cellAt(QGridLayout *grid, int index)
+{
+    GridCell cell;
+    grid->getItemPosition(index, &cell.row, &cell.column, &cell.rowSpan, &cell.columnSpan);
+    return cell;
+}
+
 } // namespace
 
 OutfitterAppearance::OutfitterAppearance(OutfitterPrivate *dialog)
@@ -95,18 +111,14 @@ OutfitterAppearance::OutfitterAppearance(OutfitterPrivate *dialog)
     QGridLayout *formGrid = d->ui.gridLayout;
     const int index = formGrid->indexOf(list);
     if (index >= 0) {
-        int row = 0;
-        int columnIndex = 0;
-        int rowSpan = 0;
-        int columnSpan = 0;
-        formGrid->getItemPosition(index, &row, &columnIndex, &rowSpan, &columnSpan);
+        const GridCell cell = cellAt(formGrid, index);
         delete formGrid->takeAt(index);
         column = new QVBoxLayout;
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(formGrid->verticalSpacing());
         column->addWidget(list);
         column->addWidget(panel);
-        formGrid->addLayout(column, row, columnIndex, rowSpan, columnSpan);
+        formGrid->addLayout(column, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
     } else if (auto *box = qobject_cast<QBoxLayout *>(holderOf(formGrid, list))) {
         box->insertWidget(box->indexOf(list) + 1, panel);
     } else {
@@ -132,14 +144,10 @@ OutfitterAppearance::~OutfitterAppearance()
     if (column) {
         const int index = formGrid->indexOf(column);
         if (index >= 0) {
-            int row = 0;
-            int columnIndex = 0;
-            int rowSpan = 0;
-            int columnSpan = 0;
-            formGrid->getItemPosition(index, &row, &columnIndex, &rowSpan, &columnSpan);
+            const GridCell cell = cellAt(formGrid, index);
             formGrid->takeAt(index);
             column->removeWidget(list);
-            formGrid->addWidget(list, row, columnIndex, rowSpan, columnSpan);
+            formGrid->addWidget(list, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
         }
         delete column;
     }

@@ -84,6 +84,20 @@ bool readSection(QDataStream &stream, bool custom, QList<ToolBarRecord> *records
     return true;
 }
 
+// The name an object is saved under: its object name, or, with a warning, the fallback property.
+template<typename T, typename Fallback>
+QString savedName(const T *object, const char *className, const char *property, Fallback fallback)
+{
+    const QString objectName = object->objectName();
+    if (!objectName.isEmpty())
+        return objectName;
+    const QString text = std::invoke(fallback, object);
+    qWarning("QtToolBarManager::saveState(): 'objectName' not set for %s %p '%s', using '%s' "
+             "instead",
+        className, static_cast<const void *>(object), text.toLocal8Bit().constData(), property);
+    return text;
+}
+
 void writeEntries(QDataStream &stream, const QList<QAction *> &actions)
 {
     stream << qint32(actions.size());
@@ -92,16 +106,7 @@ void writeEntries(QDataStream &stream, const QList<QAction *> &actions)
             stream << QString();
             continue;
         }
-        const QString objectName = action->objectName();
-        if (objectName.isEmpty()) {
-            const QString text = action->text();
-            qWarning("QtToolBarManager::saveState(): 'objectName' not set for QAction %p '%s', "
-                     "using 'text' instead",
-                static_cast<const void *>(action), text.toLocal8Bit().constData());
-            stream << text;
-        } else {
-            stream << objectName;
-        }
+        stream << savedName(action, "QAction", "text", &QAction::text);
     }
 }
 
@@ -126,91 +131,13 @@ public:
 
     QAction *findAction(const QString &name)
     {
-        if (!actionsByNameBuilt) {
-            actionsByNameBuilt = true;
-            actionsByName.reserve(d->allActions.size());
-            // Memory order spares the caches. While every name is unique the order makes no
-            // difference; a name that several actions share brings back the set's own order.
-            QList<QAction *> inMemoryOrder(d->allActions.cbegin(), d->allActions.cend());
-            std::sort(inMemoryOrder.begin(), inMemoryOrder.end(), std::less<QAction *>());
-            QSet<QAction *> unnamed;
-            bool unique = true;
-            for (QAction *action : std::as_const(inMemoryOrder)) {
-                ++d->nameLookupVisits;
-                const QString objectName = action->objectName();
-                if (objectName.isEmpty()) {
-                    unnamed.insert(action);
-                } else if (!actionsByName.insert(objectName, action)) {
-                    unique = false;
-                    break;
-                }
-            }
-            if (unique && !unnamed.isEmpty()) {
-                // The unnamed actions share the empty name; the first in the set's order has it.
-                for (QAction *action : d->allActions) {
-                    ++d->nameLookupVisits;
-                    if (unnamed.contains(action)) {
-                        actionsByName.insert(QString(), action);
-                        break;
-                    }
-                }
-            }
-            if (!unique) {
-                actionsByName.clear();
-                for (QAction *action : d->allActions) {
-                    ++d->nameLookupVisits;
-                    actionsByName.insert(action->objectName(), action);
-                }
-            }
-        }
-        if (QAction *action = actionsByName.value(name))
-            return action;
-        qWarning("QtToolBarManager::restoreState(): cannot find a QAction named '%s', trying to "
-                 "match using 'text' instead.",
-            name.toLocal8Bit().constData());
-        if (!actionsByTextBuilt) {
-            actionsByTextBuilt = true;
-            actionsByText.reserve(d->allActions.size());
-            for (QAction *action : d->allActions) {
-                ++d->nameLookupVisits;
-                actionsByText.insert(action->text(), action);
-            }
-        }
-        if (QAction *action = actionsByText.value(name))
-            return action;
-        qWarning("QtToolBarManager::restoreState(): cannot find a QAction with matching 'text' "
-                 "(looking for '%s').",
-            name.toLocal8Bit().constData());
-        return nullptr;
+        return lookUp(name, "QAction", "text", &NameLookup::actionNames, &NameLookup::actionTexts);
     }
 
     QToolBar *findDefaultToolBar(const QString &name)
     {
-        if (!toolBarsByNameBuilt) {
-            toolBarsByNameBuilt = true;
-            for (auto it = d->defaultToolBars.cbegin(); it != d->defaultToolBars.cend(); ++it) {
-                ++d->nameLookupVisits;
-                toolBarsByName.insert(it.key()->objectName(), it.key());
-            }
-        }
-        if (QToolBar *toolBar = toolBarsByName.value(name))
-            return toolBar;
-        qWarning("QtToolBarManager::restoreState(): cannot find a QToolBar named '%s', trying to "
-                 "match using 'windowTitle' instead.",
-            name.toLocal8Bit().constData());
-        if (!toolBarsByTitleBuilt) {
-            toolBarsByTitleBuilt = true;
-            for (auto it = d->defaultToolBars.cbegin(); it != d->defaultToolBars.cend(); ++it) {
-                ++d->nameLookupVisits;
-                toolBarsByTitle.insert(it.key()->windowTitle(), it.key());
-            }
-        }
-        if (QToolBar *toolBar = toolBarsByTitle.value(name))
-            return toolBar;
-        qWarning("QtToolBarManager::restoreState(): cannot find a QToolBar with matching "
-                 "'windowTitle' (looking for '%s').",
-            name.toLocal8Bit().constData());
-        return nullptr;
+        return lookUp(
+            name, "QToolBar", "windowTitle", &NameLookup::toolBarNames, &NameLookup::toolBarTitles);
     }
 
     // A new title renames the toolbar's toggle action too, which the application may have
@@ -261,6 +188,105 @@ private:
     private:
         QHash<QString, T *> hash;
     };
+
+    // The object under the name in the first index; else, with a warning, the object under it in
+    // the fallback index; else a second warning and null.
+    template<typename T>
+    T *lookUp(const QString &name, const char *className, const char *property,
+        const FirstByName<T> &(NameLookup::*byName)(),
+        const FirstByName<T> &(NameLookup::*byFallback)())
+    {
+        if (T *object = (this->*byName)().value(name))
+            return object;
+        const QByteArray local = name.toLocal8Bit();
+        qWarning("QtToolBarManager::restoreState(): cannot find a %s named '%s', trying to match "
+                 "using '%s' instead.",
+            className, local.constData(), property);
+        if (T *object = (this->*byFallback)().value(name))
+            return object;
+        qWarning("QtToolBarManager::restoreState(): cannot find a %s with matching '%s' (looking "
+                 "for '%s').",
+            className, property, local.constData());
+        return nullptr;
+    }
+
+    // Puts every object under its key, in the order given: the first keeps a shared key.
+    template<typename T, typename Objects, typename Key>
+    void fill(FirstByName<T> &index, const Objects &objects, Key key)
+    {
+        index.reserve(objects.size());
+        for (T *object : objects) {
+            ++d->nameLookupVisits;
+            index.insert(std::invoke(key, object), object);
+        }
+    }
+
+    // The indexes, each built on its first use.
+    const FirstByName<QAction> &actionNames()
+    {
+        if (!actionsByNameBuilt) {
+            actionsByNameBuilt = true;
+            actionsByName.reserve(d->allActions.size());
+            // Memory order spares the caches. While every name is unique the order makes no
+            // difference; a name that several actions share brings back the set's own order.
+            QList<QAction *> inMemoryOrder(d->allActions.cbegin(), d->allActions.cend());
+            std::sort(inMemoryOrder.begin(), inMemoryOrder.end(), std::less<QAction *>());
+            QSet<QAction *> unnamed;
+            bool unique = true;
+            for (QAction *action : std::as_const(inMemoryOrder)) {
+                ++d->nameLookupVisits;
+                const QString objectName = action->objectName();
+                if (objectName.isEmpty()) {
+                    unnamed.insert(action);
+                } else if (!actionsByName.insert(objectName, action)) {
+                    unique = false;
+                    break;
+                }
+            }
+            if (unique && !unnamed.isEmpty()) {
+                // The unnamed actions share the empty name; the first in the set's order has it.
+                for (QAction *action : d->allActions) {
+                    ++d->nameLookupVisits;
+                    if (unnamed.contains(action)) {
+                        actionsByName.insert(QString(), action);
+                        break;
+                    }
+                }
+            }
+            if (!unique) {
+                actionsByName.clear();
+                fill(actionsByName, d->allActions, &QObject::objectName);
+            }
+        }
+        return actionsByName;
+    }
+
+    const FirstByName<QAction> &actionTexts()
+    {
+        if (!actionsByTextBuilt) {
+            actionsByTextBuilt = true;
+            fill(actionsByText, d->allActions, &QAction::text);
+        }
+        return actionsByText;
+    }
+
+    const FirstByName<QToolBar> &toolBarNames()
+    {
+        if (!toolBarsByNameBuilt) {
+            toolBarsByNameBuilt = true;
+            fill(toolBarsByName, d->defaultToolBars.keys(), &QObject::objectName);
+        }
+        return toolBarsByName;
+    }
+
+    const FirstByName<QToolBar> &toolBarTitles()
+    {
+        if (!toolBarsByTitleBuilt) {
+            toolBarsByTitleBuilt = true;
+            fill(toolBarsByTitle, d->defaultToolBars.keys(), &QWidget::windowTitle);
+        }
+        return toolBarsByTitle;
+    }
 
     const QtFullToolBarManagerPrivate *d;
     FirstByName<QAction> actionsByName;
@@ -353,16 +379,7 @@ void QtFullToolBarManagerPrivate::saveState(QDataStream &stream) const
     stream << qint32(defaultToolBars.size());
     for (auto it = defaultToolBars.cbegin(); it != defaultToolBars.cend(); ++it) {
         QToolBar *toolBar = it.key();
-        const QString objectName = toolBar->objectName();
-        if (objectName.isEmpty()) {
-            const QString title = toolBar->windowTitle();
-            qWarning("QtToolBarManager::saveState(): 'objectName' not set for QToolBar %p '%s', "
-                     "using 'windowTitle' instead",
-                static_cast<const void *>(toolBar), title.toLocal8Bit().constData());
-            stream << title;
-        } else {
-            stream << objectName;
-        }
+        stream << savedName(toolBar, "QToolBar", "windowTitle", &QToolBar::windowTitle);
         writeEntries(stream, toolBarContents.value(toolBar));
     }
 
