@@ -7,6 +7,7 @@
 #include "outfitter.h"
 #include "outfitter_p.h"
 #include "outfitterdrag_p.h"
+#include "testsupport.h"
 #include "toolbarmanager_p.h"
 
 #include <QAbstractButton>
@@ -45,15 +46,6 @@ bool realDrags()
 {
     // Measured: offscreen ends every drag at once; X11 runs them.
     return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
-// The offscreen platform warns once per window, when the window is made.
-bool showWindow(QWidget *window)
-{
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") && !window->windowHandle())
-        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
-    window->show();
-    return QTest::qWaitForWindowExposed(window);
 }
 
 QColor textColor(const QVariant &value)
