@@ -32,8 +32,10 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QSet>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -1046,6 +1048,89 @@ void benchAppearance(Fixture &fixture, int repetitions, Results &results)
 }
 
 // Fresh toolbars, filled and shown, for a fresh manager to register.
+// The three values the manager keeps in the settings, written by hand: the floor of saveSettings.
+void writeSettingsByHand(const Fixture &fixture, const QByteArray &toolBars)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Floor"));
+    settings.setValue(QStringLiteral("toolBars"), toolBars);
+    settings.setValue(QStringLiteral("windowState"), fixture.window.saveState());
+    settings.setValue(QStringLiteral("geometry"), fixture.window.saveGeometry());
+}
+
+// The same three values read back and applied: the floor of setAutoSaveSettings.
+qint64 readSettingsByHand(Fixture &fixture)
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Floor"));
+    const qint64 checksum = parseState(settings.value(QStringLiteral("toolBars")).toByteArray());
+    fixture.window.restoreGeometry(settings.value(QStringLiteral("geometry")).toByteArray());
+    fixture.window.restoreState(settings.value(QStringLiteral("windowState")).toByteArray());
+    return checksum;
+}
+
+// Each floor toolbar back to the fixture's first lists and three plain toolbars deleted: what
+// resetToDefaults() shows, done with Qt alone.
+void resetFloorBars(Fixture &fixture, QList<QToolBar *> &extraBars)
+{
+    for (int k = 0; k < ToolBarCount; ++k)
+        fixture.fillFloorBar(k, fixture.listsA.at(k));
+    qDeleteAll(extraBars);
+    extraBars.clear();
+}
+
+void benchSettings(Fixture &fixture, int repetitions, Results &results)
+{
+    // Throw-away settings: never the user's.
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        fail(QStringLiteral("cannot create a temporary settings folder"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+
+    fixture.manager->setAutoSaveSettings(QStringLiteral("Bench"));
+    const QByteArray handState = writeState(fixture);
+    qint64 checksum = 0;
+    for (int r = 0; r <= repetitions; ++r) {
+        const double save = timed([&] { fixture.manager->saveSettings(); });
+        const double saveFloor = timed([&] { writeSettingsByHand(fixture, handState); });
+        // The stored state equals the manager's: the restore rebuilds nothing.
+        const double restore
+            = timed([&] { fixture.manager->setAutoSaveSettings(QStringLiteral("Bench")); });
+        const double restoreFloor = timed([&] { checksum += readSettingsByHand(fixture); });
+        if (r > 0) {
+            results[QStringLiteral("settings.save")].values.append(save);
+            results[QStringLiteral("floor.settingsWrite")].values.append(saveFloor);
+            results[QStringLiteral("settings.restore")].values.append(restore);
+            results[QStringLiteral("floor.settingsRead")].values.append(restoreFloor);
+        }
+    }
+    if (checksum == 0)
+        note(QStringLiteral("the settings floor read no names"));
+
+    QList<QToolBar *> extraBars;
+    for (int r = 0; r <= repetitions; ++r) {
+        // Every list changed and the custom toolbars back, before each reset.
+        fixture.restore(false);
+        for (int k = 0; k < ToolBarCount; ++k)
+            fixture.fillFloorBar(k, fixture.listsB.at(k));
+        for (int c = 0; c < CustomCount; ++c) {
+            auto *toolBar = new QToolBar(&fixture.window);
+            fixture.window.addToolBar(Qt::BottomToolBarArea, toolBar);
+            extraBars.append(toolBar);
+        }
+        settle();
+        const double reset = timed([&] { fixture.manager->resetToDefaults(); });
+        const double floor = timed([&] { resetFloorBars(fixture, extraBars); });
+        if (r > 0) {
+            results[QStringLiteral("reset")].values.append(reset);
+            results[QStringLiteral("floor.reset")].values.append(floor);
+        }
+    }
+    if (fixture.manager->toolBars().size() != ToolBarCount)
+        note(QStringLiteral("resetToDefaults() left custom toolbars behind"));
+}
+
 QList<QToolBar *> makeFilledBars(Fixture &fixture)
 {
     QList<QToolBar *> toolBars;
@@ -1198,6 +1283,12 @@ const QList<Row> &rows()
         { "save.looks", "save extended, looks changed", "floor.write.looks",
             "write the same bytes" },
         { "register", "register everything", nullptr, nullptr },
+        { "settings.save", "saveSettings()", "floor.settingsWrite",
+            "write the three values by hand" },
+        { "settings.restore", "setAutoSaveSettings(), unchanged", "floor.settingsRead",
+            "read and apply them by hand" },
+        { "reset", "resetToDefaults(), all changed", "floor.reset",
+            "refill the toolbars, delete three" },
         { "unregister", "unregister every action", "floor.removeActions",
             "remove each action from its widget" },
     };
@@ -1443,8 +1534,9 @@ int main(int argc, char **argv)
         QStringLiteral("Timed repetitions of each step after a warm-up."), QStringLiteral("count"),
         QStringLiteral("7"));
     const QCommandLineOption onlyOption(QStringLiteral("only"),
-        QStringLiteral("Groups to run, comma-separated: restore-changed, restore-same, save, "
-                       "dialog, commands, drop, apply, appearance, registration, memory."),
+        QStringLiteral(
+            "Groups to run, comma-separated: restore-changed, restore-same, save, "
+            "dialog, commands, drop, apply, appearance, registration, settings, memory."),
         QStringLiteral("groups"));
     QCommandLineOption childOption(QStringLiteral("memory-child"),
         QStringLiteral("Internal: report the peak memory of a mode."), QStringLiteral("mode"));
@@ -1465,7 +1557,7 @@ int main(int argc, char **argv)
     const QStringList known = { QStringLiteral("restore-changed"), QStringLiteral("restore-same"),
         QStringLiteral("save"), QStringLiteral("dialog"), QStringLiteral("commands"),
         QStringLiteral("drop"), QStringLiteral("apply"), QStringLiteral("appearance"),
-        QStringLiteral("registration"), QStringLiteral("memory") };
+        QStringLiteral("registration"), QStringLiteral("settings"), QStringLiteral("memory") };
     for (const QString &group : only) {
         if (!known.contains(group.trimmed()))
             fail(QStringLiteral("unknown group '%1'; groups are %2")
@@ -1503,6 +1595,7 @@ int main(int argc, char **argv)
             { "apply", benchApply },
             { "appearance", benchAppearance },
             { "registration", benchRegistration },
+            { "settings", benchSettings },
         };
         for (const auto &group : groupsInOrder) {
             if (!wanted(group.first))

@@ -1,7 +1,8 @@
 // The ready-made "Configure Toolbars…" action: what it looks like, the one dialog it opens and
 // reopens, and what it does when its manager, its parent or the action itself goes.
 
-#include "outfitter.h"
+#include "toolbarappearance_p.h"
+#include "toolbarmanager_p.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void deletedActionTakesItsDialog();
     void deletedParentTakesBoth();
     void worksWithoutParent();
+    void servesTheToolBarContextMenu();
 
 private:
     std::unique_ptr<QMainWindow> window;
@@ -262,6 +264,21 @@ void tst_ConfigureAction::worksWithoutParent()
     dialog->close();
     action.reset();
     QVERIFY(!dialog);
+}
+
+void tst_ConfigureAction::servesTheToolBarContextMenu()
+{
+    QAction *action = Outfitter::createConfigureAction(manager, window.get());
+    manager->setContextMenuEnabled(true);
+    manager->setConfigureAction(action);
+    ToolBarContextMenu *contextMenu = QtToolBarManagerPrivate::get(manager)->contextMenu;
+    QVERIFY(contextMenu);
+    const std::unique_ptr<QMenu> menu(contextMenu->createMenu(toolBar));
+    QVERIFY(menu);
+    QCOMPARE(menu->actions().last(), action);
+    menu->actions().last()->trigger();
+    QCOMPARE(shownDialogs().size(), 1);
+    shownDialogs().first()->close();
 }
 
 QTEST_MAIN(tst_ConfigureAction)

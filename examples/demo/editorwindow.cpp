@@ -6,7 +6,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
@@ -18,7 +17,6 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTextBlock>
@@ -31,10 +29,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString ToolBarStateKey = QStringLiteral("toolbars/state");
-const QString GeometryKey = QStringLiteral("window/geometry");
-const QString WindowStateKey = QStringLiteral("window/state");
 
 const QColor TextColor(0x8e, 0x44, 0xad);
 const QColor InsertColor(0x16, 0xa0, 0x85);
@@ -62,15 +56,12 @@ QString sampleText()
 
 } // namespace
 
-EditorWindow::EditorWindow(QSettings *settingsStore, QWidget *parent)
+EditorWindow::EditorWindow(QWidget *parent)
     : QMainWindow(parent)
     , manager(new QtToolBarManager(this))
     , editor(new QPlainTextEdit(this))
-    , settings(settingsStore)
 {
     setObjectName(QStringLiteral("editorWindow"));
-    // The manager needs the main window before anything may create a custom toolbar: restoring
-    // a state that holds custom toolbars, or applying the dialog.
     manager->setMainWindow(this);
 
     editor->setObjectName(QStringLiteral("editor"));
@@ -90,11 +81,9 @@ EditorWindow::EditorWindow(QSettings *settingsStore, QWidget *parent)
     manager->setConfigureAction(configureAction);
     manager->setExtendedStateEnabled(true);
 
-    // Everything is registered now; these are the defaults that "forget" returns to.
-    defaultToolBarState = manager->saveState(StateVersion);
-    defaultWindowState = saveState(StateVersion);
-
-    restoreSettings();
+    // Everything is registered: the stored toolbars, window state and geometry come back now,
+    // and are stored after each Apply or OK in the dialog and when the window closes.
+    manager->setAutoSaveSettings(QStringLiteral("Toolbars"), StateVersion);
     statusBar()->showMessage(tr("Ready"), 3000);
     updateTitle();
 }
@@ -323,13 +312,13 @@ void EditorWindow::createActions()
     connect(goToLineAction, &QAction::triggered, this, &EditorWindow::goToLine);
 
     const QString settingsCategory = tr("Settings");
-    configureAction = addEditorAction(settingsCategory, QStringLiteral("settingsConfigureToolBars"),
-        tr("Configure &Toolbars\u2026"), Icons::icon(Icons::Shape::ConfigureToolBars),
-        QKeySequence());
+    configureAction = Outfitter::createConfigureAction(manager, this, Outfitter::ToolBarAppearance);
+    if (configureAction->icon().isNull())
+        configureAction->setIcon(Icons::icon(Icons::Shape::ConfigureToolBars));
+    manager->addAction(configureAction, settingsCategory);
     forgetAction = addEditorAction(settingsCategory, QStringLiteral("settingsForgetToolBars"),
         tr("&Forget Toolbar Configuration"), appStyle->standardIcon(QStyle::SP_DialogResetButton),
         QKeySequence());
-    connect(configureAction, &QAction::triggered, this, &EditorWindow::configureToolBars);
     connect(forgetAction, &QAction::triggered, this, &EditorWindow::forgetToolBarConfiguration);
 
     const QString help = tr("Help");
@@ -415,60 +404,10 @@ void EditorWindow::createToolBars()
     manager->addToolBar(textToolBar, tr("Text"));
 }
 
-void EditorWindow::restoreSettings()
-{
-    // The toolbars first: the window's own state places toolbars by objectName, custom ones
-    // included, so they have to exist before it is applied.
-    const QByteArray toolBarState = settings->value(ToolBarStateKey).toByteArray();
-    if (!toolBarState.isEmpty() && !manager->restoreState(toolBarState, StateVersion)) {
-        // A refused state may have been applied in part; start again from the defaults.
-        manager->restoreState(defaultToolBarState, StateVersion);
-        statusBar()->showMessage(tr("The stored toolbar configuration could not be read; "
-                                    "the default toolbars are shown."));
-    }
-    restoreGeometry(settings->value(GeometryKey).toByteArray());
-    restoreState(settings->value(WindowStateKey).toByteArray(), StateVersion);
-}
-
-void EditorWindow::saveSettings()
-{
-    settings->setValue(GeometryKey, saveGeometry());
-    if (forgotten) {
-        // Nothing to store until the user configures the toolbars again.
-        settings->remove(ToolBarStateKey);
-        settings->remove(WindowStateKey);
-    } else {
-        settings->setValue(ToolBarStateKey, manager->saveState(StateVersion));
-        settings->setValue(WindowStateKey, saveState(StateVersion));
-    }
-    settings->sync();
-}
-
-void EditorWindow::configureToolBars()
-{
-    // A modal dialog: the manager is not edited by anything else while the user works in it.
-    Outfitter dialog(this);
-    dialog.setOption(Outfitter::ToolBarAppearance);
-    dialog.setToolBarManager(manager);
-    dialog.exec();
-    forgotten = false;
-}
-
 void EditorWindow::forgetToolBarConfiguration()
 {
-    manager->restoreState(defaultToolBarState, StateVersion);
-    restoreState(defaultWindowState, StateVersion);
-    settings->remove(ToolBarStateKey);
-    settings->remove(WindowStateKey);
-    settings->sync();
-    forgotten = true;
+    manager->resetToDefaults();
     statusBar()->showMessage(tr("The toolbars are back to their defaults."), 5000);
-}
-
-void EditorWindow::closeEvent(QCloseEvent *event)
-{
-    saveSettings();
-    QMainWindow::closeEvent(event);
 }
 
 void EditorWindow::fillToolBarMenu()

@@ -1,7 +1,6 @@
 #ifndef DEMO_EDITORWINDOW_H
 #define DEMO_EDITORWINDOW_H
 
-#include <QByteArray>
 #include <QFont>
 #include <QMainWindow>
 #include <QString>
@@ -10,12 +9,10 @@
 #include <functional>
 
 class QAction;
-class QCloseEvent;
 class QIcon;
 class QKeySequence;
 class QMenu;
 class QPlainTextEdit;
-class QSettings;
 class QToolBar;
 class QtToolBarManager;
 
@@ -29,22 +26,15 @@ public:
     // another version is then ignored instead of being half applied.
     static constexpr int StateVersion = 1;
 
-    // Registers everything with the toolbar manager, then restores what settings holds.
-    explicit EditorWindow(QSettings *settings, QWidget *parent = nullptr);
+    // Registers everything with the toolbar manager, which then keeps it in the settings.
+    explicit EditorWindow(QWidget *parent = nullptr);
     ~EditorWindow() override;
 
     QtToolBarManager *toolBarManager() const { return manager; }
     QPlainTextEdit *textEdit() const { return editor; }
 
-    // Stores the toolbar configuration and the window's geometry and dock state.
-    void saveSettings();
-
 public Q_SLOTS:
-    void configureToolBars();
     void forgetToolBarConfiguration();
-
-protected:
-    void closeEvent(QCloseEvent *event) override;
 
 private:
     QAction *addEditorAction(const QString &category, const QString &name, const QString &text,
@@ -52,7 +42,6 @@ private:
     void createActions();
     void createMenus();
     void createToolBars();
-    void restoreSettings();
 
     void newFile();
     void openFile();
@@ -70,16 +59,10 @@ private:
 
     QtToolBarManager *manager = nullptr;
     QPlainTextEdit *editor = nullptr;
-    QSettings *settings = nullptr;
     QMenu *toolBarMenu = nullptr;
     QFont defaultFont;
     QString fileName;
     QString searchText;
-    // Captured after registration, before anything is restored: "forget" goes back to these.
-    QByteArray defaultToolBarState;
-    QByteArray defaultWindowState;
-    // Set by "forget": nothing is stored at exit until the dialog is used again.
-    bool forgotten = false;
 
     QAction *newAction = nullptr;
     QAction *openAction = nullptr;

@@ -5,41 +5,21 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QLocale>
 #include <QSettings>
-#include <QStringList>
 #include <QTemporaryDir>
-#include <QTranslator>
 
 #include <cstdio>
 
 namespace {
 
-// The build tree's catalogs, then those installed beside the program.
-QStringList translationFolders()
+// The dialog in the language asked for, or else in the user's.
+void installTranslations(const QString &language)
 {
-    QStringList folders;
-#ifdef OUTFITTER_DEMO_TRANSLATIONS_DIR
-    folders << QStringLiteral(OUTFITTER_DEMO_TRANSLATIONS_DIR);
-#endif
-    const QString programFolder = QCoreApplication::applicationDirPath();
-    folders << programFolder + QStringLiteral("/../share/outfitter/translations")
-            << programFolder + QStringLiteral("/../../translations");
-    return folders;
-}
-
-bool loadTranslation(QTranslator *translator, const QString &language)
-{
-    const QStringList folders = translationFolders();
-    for (const QString &folder : folders) {
-        // "de_DE" finds outfitter_de.qm too: load() drops "_" suffixes until a file matches.
-        if (language.isEmpty() ? translator->load(
-                QLocale(), QStringLiteral("outfitter"), QStringLiteral("_"), folder)
-                               : translator->load(QStringLiteral("outfitter_") + language, folder))
-            return true;
-    }
-    return false;
+    if (!Outfitter::installTranslations(language.isEmpty() ? QLocale() : QLocale(language))
+        && !language.isEmpty())
+        std::fprintf(stderr, "outfitter-demo: no catalog for '%s'; the dialog stays English\n",
+            qPrintable(language));
 }
 
 } // namespace
@@ -74,17 +54,6 @@ int main(int argc, char **argv)
     const bool screenshots = parser.isSet(screenshotOption);
     const QString language = parser.value(languageOption);
 
-    // Three lines are all an application needs to show the dialog in the user's language; the
-    // library itself never loads a catalog.
-    QTranslator translator;
-    if (!language.isEmpty() || !screenshots) {
-        if (loadTranslation(&translator, language))
-            QApplication::installTranslator(&translator);
-        else if (!language.isEmpty())
-            std::fprintf(stderr, "outfitter-demo: no catalog for '%s'; the dialog stays English\n",
-                qPrintable(language));
-    }
-
     if (screenshots) {
         // Keep the user's real settings out of it, so that runs are repeatable and hermetic.
         QTemporaryDir settingsFolder;
@@ -92,13 +61,15 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "outfitter-demo: cannot create a temporary folder\n");
             return 1;
         }
-        QSettings settings(
-            settingsFolder.filePath(QStringLiteral("outfitter-demo.ini")), QSettings::IniFormat);
-        return takeScreenshots(parser.value(screenshotOption), &settings);
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder.path());
+        if (!language.isEmpty())
+            installTranslations(language);
+        return takeScreenshots(parser.value(screenshotOption));
     }
 
-    QSettings settings;
-    EditorWindow window(&settings);
+    installTranslations(language);
+    EditorWindow window;
     window.show();
     return app.exec();
 }

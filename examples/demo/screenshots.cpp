@@ -18,7 +18,6 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTextCursor>
 #include <QToolBar>
 #include <QToolButton>
@@ -97,7 +96,7 @@ bool makeCustomToolBar(Outfitter *dialog, EditorWindow *window, const QString &n
     settle();
 
     const char *const actions[] = { "viewZoomIn", "viewZoomOut", nullptr, "viewWordWrap",
-        "insertDate", "settingsConfigureToolBars" };
+        "insertDate", "options_configure_toolbars" };
     for (const char *objectName : actions) {
         QString text = QCoreApplication::translate("Outfitter", "< S E P A R A T O R >");
         if (objectName) {
@@ -199,7 +198,7 @@ bool saveContextMenu(EditorWindow *window, QToolBar *toolBar, const QString &pat
 
 } // namespace
 
-int takeScreenshots(const QString &directory, QSettings *settings)
+int takeScreenshots(const QString &directory)
 {
     QDir dir(directory);
     if (!dir.mkpath(QStringLiteral("."))) {
@@ -210,7 +209,7 @@ int takeScreenshots(const QString &directory, QSettings *settings)
     const QString name = QCoreApplication::translate("Screenshots", "My Tools");
     int customActions = 0;
     {
-        EditorWindow window(settings);
+        EditorWindow window;
         window.resize(900, 420);
         window.show();
         QTextCursor cursor = window.textEdit()->textCursor();
@@ -220,12 +219,20 @@ int takeScreenshots(const QString &directory, QSettings *settings)
         window.textEdit()->setTextCursor(cursor);
         settle();
 
-        Outfitter dialog(&window);
-        dialog.setOption(Outfitter::ToolBarAppearance);
-        dialog.setToolBarManager(window.toolBarManager());
-        dialog.show();
+        // Settings > Configure Toolbars…, as a user opens the dialog.
+        auto *configure = window.findChild<QAction *>(QStringLiteral("options_configure_toolbars"));
+        if (!configure) {
+            fail("the demo has no configure action");
+            return 1;
+        }
+        configure->trigger();
         settle();
-        if (!makeCustomToolBar(&dialog, &window, name))
+        auto *dialog = window.findChild<Outfitter *>();
+        if (!dialog || !dialog->isVisible()) {
+            fail("the configure action did not open the dialog");
+            return 1;
+        }
+        if (!makeCustomToolBar(dialog, &window, name))
             return 1;
         QToolBar *custom = toolBarTitled(&window, name);
         if (!custom) {
@@ -235,18 +242,18 @@ int takeScreenshots(const QString &directory, QSettings *settings)
         customActions = static_cast<int>(custom->actions().size());
 
         if (!save(&window, dir.filePath(QStringLiteral("demo.png")))
-            || !save(&dialog, dir.filePath(QStringLiteral("dialog.png"))))
+            || !save(dialog, dir.filePath(QStringLiteral("dialog.png"))))
             return 1;
 
         // A row of its own, so that the picture shows the whole toolbar.
         window.insertToolBarBreak(custom);
-        if (!showTextUnderIcons(&dialog, name)
+        if (!showTextUnderIcons(dialog, name)
             || !save(custom->grab(QRect(QPoint(0, 0),
                          QSize(std::min(custom->width(), custom->sizeHint().width()),
                              custom->height()))),
                 dir.filePath(QStringLiteral("toolbar.png"))))
             return 1;
-        dialog.close();
+        dialog->close();
         settle();
         if (!saveContextMenu(&window, custom, dir.filePath(QStringLiteral("menu.png"))))
             return 1;
@@ -255,7 +262,7 @@ int takeScreenshots(const QString &directory, QSettings *settings)
     }
 
     // A new run of the editor brings the custom toolbar back from the stored bytes.
-    EditorWindow restored(settings);
+    EditorWindow restored;
     QToolBar *custom = toolBarTitled(&restored, name);
     if (!custom || custom->actions().size() != customActions
         || custom->toolButtonStyle() != Qt::ToolButtonTextUnderIcon) {

@@ -3,13 +3,11 @@
 
 #include <QString>
 
-class QSettings;
-
 // Runs the demo without a user: makes a custom toolbar through the dialog, renders the main
 // window and the dialog to demo.png and dialog.png in the folder, gives the custom toolbar text
 // under its icons (toolbar.png), opens a toolbar's context menu (menu.png), quits (storing the
 // toolbars in settings) and checks that a second window restores them. Returns the process exit
 // code.
-int takeScreenshots(const QString &directory, QSettings *settings);
+int takeScreenshots(const QString &directory);
 
 #endif // DEMO_SCREENSHOTS_H

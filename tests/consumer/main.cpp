@@ -27,11 +27,19 @@ int main(int argc, char **argv)
     dialog.show();
     dialog.hide();
 
+    // The short form's calls link too; nothing here writes the user's settings.
+    QAction *configure = Outfitter::createConfigureAction(&manager, &window);
+    configure->trigger();
+    manager.resetToDefaults();
+    manager.saveSettings();
+    const bool translated = Outfitter::installTranslations(QLocale(QLocale::German));
+
     // The Qt the application was built with must be the one it runs with.
     const bool sameQt
         = QByteArray(qVersion()).startsWith(QByteArray::number(QT_VERSION_MAJOR) + '.');
-    const bool ok = manager.toolBars().size() == 1 && restored && sameQt;
-    std::printf("consumer: %s (Outfitter %s, Qt %s)\n", ok ? "ok" : "FAILED",
-        OUTFITTER_VERSION_STRING, qVersion());
+    const bool ok = manager.toolBars().size() == 1 && restored && sameQt
+        && !manager.autoSaveSettings() && configure->isEnabled();
+    std::printf("consumer: %s (Outfitter %s, Qt %s, German catalog %s)\n", ok ? "ok" : "FAILED",
+        OUTFITTER_VERSION_STRING, qVersion(), translated ? "found" : "not found");
     return ok ? 0 : 1;
 }
