@@ -45,9 +45,15 @@ display=$(head -n 1 "$dir/display")
 
 # The server is the test's alone, and so is the rest of its session: a runtime directory of its
 # own, no session bus and no OpenGL (the sanitizers report the bus's autolaunch through the
-# display and Mesa's GLX set-up as leaking; the tests need neither).
+# display and Mesa's GLX set-up as leaking; the tests need neither). xkbcommon reads the server's
+# keymap with strndup() over names that have no terminator, which AddressSanitizer's strict string
+# checks count as an overflow: they stay on for the library's code everywhere else.
+asan_options=${ASAN_OPTIONS:-}
+if [ -n "$asan_options" ]; then
+    asan_options="$asan_options:strict_string_checks=0"
+fi
 DISPLAY=":$display" QT_QPA_PLATFORM=xcb QT_XCB_GL_INTEGRATION=none XDG_RUNTIME_DIR="$dir" \
-    DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/no-bus" "$@"
+    DBUS_SESSION_BUS_ADDRESS="unix:path=$dir/no-bus" ASAN_OPTIONS="$asan_options" "$@"
 status=$?
 finish
 exit "$status"
