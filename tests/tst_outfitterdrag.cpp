@@ -700,8 +700,6 @@ void tst_OutfitterDrag::categoryNotDragged()
 
 void tst_OutfitterDrag::noCurrentToolBarRefuses()
 {
-    if (!realDrags())
-        QSKIP("the platform runs no drags");
     // A manager with an action and no toolbar: nothing is current in the list of toolbars.
     QtToolBarManager bare;
     bare.setMainWindow(mainWindow);
@@ -714,12 +712,14 @@ void tst_OutfitterDrag::noCurrentToolBarRefuses()
 
     QTreeWidgetItem *item = treeItem(QStringLiteral("Extra"));
     QVERIFY(item);
-    const QPoint drop(currentToolBarList->viewport()->width() / 2, 10);
-    QVERIFY(drag(actionTree, actionTree->visualItemRect(item).center(),
-        currentToolBarList->viewport(), drop));
-    QCOMPARE(dragAndDrop()->lastDragResult(), Qt::IgnoreAction);
-    QCOMPARE(currentToolBarList->count(), 0);
+    if (realDrags()) {
+        const QPoint drop(currentToolBarList->viewport()->width() / 2, 10);
+        QVERIFY(drag(actionTree, actionTree->visualItemRect(item).center(),
+            currentToolBarList->viewport(), drop));
+        QCOMPARE(dragAndDrop()->lastDragResult(), Qt::IgnoreAction);
+    }
     QVERIFY(!dragAndDrop()->dropTreeItem(item, 0));
+    QCOMPARE(currentToolBarList->count(), 0);
     dialog->hide();
     dialog->setToolBarManager(nullptr);
 }
