@@ -43,6 +43,17 @@ QPoint positionOf(const QDropEvent *event)
 #endif
 }
 
+// Accepts the drag or drop with the given action, or refuses it.
+void answer(QDropEvent *event, bool accepted, Qt::DropAction action)
+{
+    if (accepted) {
+        event->setDropAction(action);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
 } // namespace
 
 QString OutfitterDragAndDrop::mimeType()
@@ -222,39 +233,38 @@ bool OutfitterDragAndDrop::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
+// The press, move and release on either view, which may start a drag from it.
+bool OutfitterDragAndDrop::mouseEvent(Source source, QEvent *event)
+{
+    auto *mouse = static_cast<QMouseEvent *>(event);
+    if (event->type() == QEvent::MouseButtonPress)
+        return mousePressed(source, mouse);
+    if (event->type() == QEvent::MouseMove)
+        return mouseMoved(source, mouse);
+    pressSource = Source::None;
+    pressIndex = QPersistentModelIndex();
+    return false;
+}
+
 bool OutfitterDragAndDrop::treeEvent(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        return mousePressed(Source::Tree, static_cast<QMouseEvent *>(event));
     case QEvent::MouseMove:
-        return mouseMoved(Source::Tree, static_cast<QMouseEvent *>(event));
     case QEvent::MouseButtonRelease:
-        pressSource = Source::None;
-        pressIndex = QPersistentModelIndex();
-        return false;
+        return mouseEvent(Source::Tree, event);
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         // The tree takes an element off the toolbar wherever it lands: no indicator.
         auto *drag = static_cast<QDragMoveEvent *>(event);
-        if (acceptsOnTree(drag)) {
-            drag->setDropAction(Qt::MoveAction);
-            drag->accept();
-        } else {
-            drag->ignore();
-        }
+        answer(drag, acceptsOnTree(drag), Qt::MoveAction);
         return true;
     }
     case QEvent::DragLeave:
         return true;
     case QEvent::Drop: {
         auto *drop = static_cast<QDropEvent *>(event);
-        if (acceptsOnTree(drop) && takeListRow(dragIndex.row())) {
-            drop->setDropAction(Qt::MoveAction);
-            drop->accept();
-        } else {
-            drop->ignore();
-        }
+        answer(drop, acceptsOnTree(drop) && takeListRow(dragIndex.row()), Qt::MoveAction);
         return true;
     }
     default:
@@ -266,13 +276,9 @@ bool OutfitterDragAndDrop::listEvent(QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        return mousePressed(Source::List, static_cast<QMouseEvent *>(event));
     case QEvent::MouseMove:
-        return mouseMoved(Source::List, static_cast<QMouseEvent *>(event));
     case QEvent::MouseButtonRelease:
-        pressSource = Source::None;
-        pressIndex = QPersistentModelIndex();
-        return false;
+        return mouseEvent(Source::List, event);
     case QEvent::DragEnter: {
         auto *drag = static_cast<QDragEnterEvent *>(event);
         if (!acceptsOnList(drag)) {
@@ -303,12 +309,7 @@ bool OutfitterDragAndDrop::listEvent(QEvent *event)
             done = dragSource == Source::Tree ? dropTreeItem(treeItem(dragIndex), row)
                                               : moveListRow(dragIndex.row(), row);
         }
-        if (done) {
-            drop->setDropAction(dragSource == Source::Tree ? Qt::CopyAction : Qt::MoveAction);
-            drop->accept();
-        } else {
-            drop->ignore();
-        }
+        answer(drop, done, dragSource == Source::Tree ? Qt::CopyAction : Qt::MoveAction);
         // The drop is the dialog's: the list only hears that the drag is over.
         leaveList();
         return true;

@@ -73,6 +73,7 @@ private:
     bool isDraggable(Source source, const QModelIndex &index) const;
     bool mousePressed(Source source, QMouseEvent *event);
     bool mouseMoved(Source source, QMouseEvent *event);
+    bool mouseEvent(Source source, QEvent *event);
     void startDrag(Source source);
     bool acceptsOnList(const QDropEvent *event) const;
     bool acceptsOnTree(const QDropEvent *event) const;
