@@ -25,11 +25,13 @@ QString withoutAmpersands(QString text)
 }
 
 // Detached, so that filling a long list does not announce every property change to the view.
-QListWidgetItem *newActionListItem(QAction *action)
+QListWidgetItem *newActionListItem(QAction *action, Outfitter::Options options)
 {
     auto *item = new QListWidgetItem(withoutAmpersands(action->text()));
     item->setIcon(action->icon());
     item->setData(Qt::TextAlignmentRole, OutfitterPrivate::ActionItemAlignment);
+    if (options.testFlag(Outfitter::AccessibleLabels))
+        item->setToolTip(OutfitterPrivate::actionToolTip(action));
     return item;
 }
 
@@ -165,6 +167,7 @@ void OutfitterPrivate::removeEntry(ToolBarEntry *entry)
 
 void OutfitterPrivate::clearAll()
 {
+    dropOptionState();
     ui.actionTree->clear();
     ui.toolBarList->clear();
     ui.currentToolBarList->clear();
@@ -229,6 +232,8 @@ void OutfitterPrivate::fillAll()
             item->setText(0, withoutAmpersands(action->text()));
             item->setIcon(0, action->icon());
             item->setData(0, Qt::TextAlignmentRole, ActionItemAlignment);
+            if (options.testFlag(::Outfitter::AccessibleLabels))
+                item->setToolTip(0, actionToolTip(action));
             actionToTreeItem.insert(action, item);
             treeItemToAction.insert(item, action);
             if (manager->isWidgetAction(action)) {
@@ -310,7 +315,7 @@ void OutfitterPrivate::currentToolBarChanged(QListWidgetItem *current)
     for (QAction *action : actions) {
         QListWidgetItem *item = nullptr;
         if (action) {
-            item = newActionListItem(action);
+            item = newActionListItem(action, options);
             actionToCurrentListItem.insert(action, item);
             if (widgetActionToEntry.contains(action))
                 item->setData(Qt::ForegroundRole, QColor(WidgetActionColor));
@@ -455,7 +460,7 @@ void OutfitterPrivate::rightClicked()
         ui.currentToolBarList->takeItem(presentRow);
         entryToActions[currentEntry].removeAt(presentRow);
     } else {
-        item = newActionListItem(action);
+        item = newActionListItem(action, options);
         currentListItemToAction.insert(item, action);
         actionToCurrentListItem.insert(action, item);
         if (widgetActionToEntry.contains(action)) {
@@ -664,6 +669,10 @@ Outfitter::~Outfitter()
 {
     Q_D(Outfitter);
     d->clearAll();
+    // The options' helpers reach the private object: take them down while it is whole.
+    const Options on = d->options;
+    d->options = Options();
+    d->applyOptions(on);
     // A manager that dies with the dialog's children must not reach the freed private object.
     if (d->toolBarManager)
         disconnect(d->toolBarManager.data(), nullptr, this, nullptr);
@@ -734,6 +743,12 @@ void OutfitterPrivate::applyOptions(::Outfitter::Options changed)
         applyToolBarAppearanceOption();
     if (changed.testFlag(::Outfitter::DragAndDrop))
         OutfitterDragAndDrop::apply(this);
+    if (changed.testFlag(::Outfitter::ActionFilter))
+        applyActionFilter();
+    if (changed.testFlag(::Outfitter::KeyboardNavigation))
+        applyKeyboardNavigation();
+    if (changed.testFlag(::Outfitter::AccessibleLabels))
+        applyAccessibleLabels();
 }
 
 // Showing places the dialog as QDialog does and loads the working copy; hiding only drops the

@@ -7,6 +7,7 @@
 #include "outfitter.h"
 #include "outfitterappearance_p.h"
 #include "outfitterdrag_p.h"
+#include "outfitteroptions_p.h"
 #include "toolbarappearance_p.h"
 #include "toolbarmanager_p.h"
 #include "ui_outfitter.h"
@@ -97,6 +98,15 @@ public:
     // Sets up or takes down what the options that changed bring; the working copy stays.
     void applyOptions(::Outfitter::Options changed);
     void applyToolBarAppearanceOption();
+    // One function per option, in outfitteroptions.cpp.
+    void applyActionFilter();
+    void applyKeyboardNavigation();
+    void applyAccessibleLabels();
+    void updateAccessibleLabels();
+    // What an action item shows as its tool tip under AccessibleLabels.
+    static QString actionToolTip(const QAction *action);
+    // Forgets what the options keep about the working copy that is being dropped.
+    void dropOptionState();
 
     void newClicked();
     void removeClicked();
@@ -148,6 +158,9 @@ public:
     QMap<ToolBarEntry *, QSet<QAction *>> entryToWidgetActions;
     QString separatorText;
     ::Outfitter::Options options;
+    // The helpers of the options that are on; null while their option is off.
+    QPointer<OutfitterActionFilter> actionFilter;
+    QPointer<OutfitterKeys> keys;
     OutfitterForm ui;
     // The text position and icon size choosers, while ToolBarAppearance is on.
     std::unique_ptr<OutfitterAppearance> appearance;

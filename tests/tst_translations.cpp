@@ -7,11 +7,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTranslator>
@@ -66,6 +68,15 @@ QList<FormText> formTexts(Outfitter *dialog)
         { ui.downButton->text(), "Down", true },
         { ui.label_3->text(), "Current Toolbar Actions", true },
     };
+}
+
+// The texts that the options bring: the filter's placeholder, the mnemonic texts of the labels and
+// push buttons, the buttons' accessible names and the tool tip pattern.
+QList<QByteArray> optionSources()
+{
+    return { "Filter actions", "&Actions", "&Toolbars", "C&urrent Toolbar Actions", "&Restore All",
+        "&OK", "A&pply", "&Cancel", "New Toolbar", "Remove Toolbar", "Move Up", "Move Down",
+        "Remove from Toolbar", "Add to Toolbar", "%1 (%2)" };
 }
 
 QString catalogFolder()
@@ -134,6 +145,8 @@ private Q_SLOTS:
     void installTranslations_data();
     void installTranslations();
     void installTranslationsReplacesTheEarlierCatalog();
+    void optionTextsComeOutTranslated_data();
+    void optionTextsComeOutTranslated();
 
 private:
     void catalogs();
@@ -241,6 +254,7 @@ void tst_Translations::catalogTranslatesEveryText()
     for (const FormText &text : texts)
         sources << text.source;
     sources << SeparatorText << CustomToolBarText << ConfigureText;
+    sources << optionSources();
     // The build leaves unfinished messages out, so an empty answer is a text left untranslated.
     for (const QByteArray &source : std::as_const(sources))
         QVERIFY2(!catalog.translate(Context, source.constData()).isEmpty(), source.constData());
@@ -448,6 +462,66 @@ void tst_Translations::installTranslationsReplacesTheEarlierCatalog()
     // A language without a catalog takes the earlier one out: English again.
     QVERIFY(!Outfitter::installTranslations(QLocale(QLocale::Cornish, QLocale::UnitedKingdom)));
     QCOMPARE(Outfitter().windowTitle(), QStringLiteral("Customize Toolbars"));
+}
+
+void tst_Translations::optionTextsComeOutTranslated_data()
+{
+    catalogs();
+}
+
+// With every option on, the dialog shows the catalog's texts, and each label and push button has a
+// mnemonic of its own.
+void tst_Translations::optionTextsComeOutTranslated()
+{
+    QFETCH(QString, fileName);
+    install(fileName);
+    Outfitter dialog;
+    const OutfitterForm &ui = OutfitterPrivate::get(&dialog)->ui;
+    const QString plainLabels[] = { ui.label->text(), ui.label_2->text(), ui.label_3->text() };
+    dialog.setOptions(
+        Outfitter::ActionFilter | Outfitter::KeyboardNavigation | Outfitter::AccessibleLabels);
+
+    auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("actionFilter"));
+    QVERIFY(field);
+    QCOMPARE(field->placeholderText(), QCoreApplication::translate(Context, "Filter actions"));
+    QVERIFY(field->placeholderText() != QLatin1String("Filter actions"));
+
+    const QList<std::pair<QString, const char *>> mnemonicTexts = {
+        { ui.label->text(), "&Actions" },
+        { ui.label_2->text(), "&Toolbars" },
+        { ui.label_3->text(), "C&urrent Toolbar Actions" },
+        { ui.defaultButton->text(), "&Restore All" },
+        { ui.okButton->text(), "&OK" },
+        { ui.applyButton->text(), "A&pply" },
+        { ui.cancelButton->text(), "&Cancel" },
+    };
+    QSet<QString> keys;
+    for (const auto &text : mnemonicTexts) {
+        QCOMPARE(text.first, QCoreApplication::translate(Context, text.second));
+        const QKeySequence mnemonic = QKeySequence::mnemonic(text.first);
+        QVERIFY2(!mnemonic.isEmpty(), qPrintable(text.first));
+        keys.insert(mnemonic.toString().toLower());
+    }
+    QCOMPARE(keys.size(), mnemonicTexts.size());
+
+    const QList<std::pair<QWidget *, const char *>> named = {
+        { ui.newButton, "New Toolbar" },
+        { ui.removeButton, "Remove Toolbar" },
+        { ui.upButton, "Move Up" },
+        { ui.downButton, "Move Down" },
+        { ui.leftButton, "Remove from Toolbar" },
+        { ui.rightButton, "Add to Toolbar" },
+    };
+    for (const auto &widget : named) {
+        const QString name = QCoreApplication::translate(Context, widget.second);
+        QVERIFY2(name != QLatin1String(widget.second), widget.second);
+        QCOMPARE(widget.first->accessibleName(), name);
+        QVERIFY(widget.first->toolTip().startsWith(name));
+    }
+    // The views are named by their labels, without the mnemonic.
+    QCOMPARE(ui.actionTree->accessibleName(), plainLabels[0]);
+    QCOMPARE(ui.toolBarList->accessibleName(), plainLabels[1]);
+    QCOMPARE(ui.currentToolBarList->accessibleName(), plainLabels[2]);
 }
 
 QTEST_MAIN(tst_Translations)

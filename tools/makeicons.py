@@ -5,7 +5,8 @@ Usage: tools/makeicons.py [OUTPUT_DIR]   (default: src/images next to this scrip
 
 Only the Python standard library is used, and the PNG chunks are written here, so the same
 script always yields the same bytes. The arrows are RGBA images (colour type 6); plus and minus
-are palette images (colour type 3) with a tRNS chunk. All are 22x22, bit depth 8, no interlace.
+are palette images (colour type 3) with a tRNS chunk. All are bit depth 8, no interlace: 22x22,
+and beside each a 44x44 "@2x" variant of the same drawing for screens of pixel ratio 2.
 """
 import math
 import os
@@ -25,7 +26,7 @@ def chunk(kind, body):
 
 def png(colour_type, rows, palette=None, alphas=None):
     """rows: list of byte strings, one per scanline, without filter bytes."""
-    header = struct.pack(">IIBBBBB", SIZE, SIZE, 8, colour_type, 0, 0, 0)
+    header = struct.pack(">IIBBBBB", len(rows), len(rows), 8, colour_type, 0, 0, 0)
     data = b"".join(b"\x00" + row for row in rows)
     out = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
     if palette is not None:
@@ -36,7 +37,7 @@ def png(colour_type, rows, palette=None, alphas=None):
 
 
 def write_rgba(path, pixels):
-    rows = [b"".join(bytes(pixels[y][x]) for x in range(SIZE)) for y in range(SIZE)]
+    rows = [b"".join(bytes(p) for p in row) for row in pixels]
     with open(path, "wb") as f:
         f.write(png(6, rows))
 
@@ -48,7 +49,7 @@ def write_palette(path, pixels):
         raise SystemExit(f"{path}: {len(colours)} colours do not fit a palette")
     index = {c: i for i, c in enumerate(colours)}
     last = max((i for i, c in enumerate(colours) if c[3] < 255), default=0)
-    rows = [bytes(index[pixels[y][x]] for x in range(SIZE)) for y in range(SIZE)]
+    rows = [bytes(index[p] for p in row) for row in pixels]
     with open(path, "wb") as f:
         f.write(png(3, rows, [c[:3] for c in colours], [c[3] for c in colours[:last + 1]]))
 
@@ -121,24 +122,28 @@ FILL_TOP = (0.78, 0.92, 0.35)
 FILL_BOTTOM = (0.48, 0.72, 0.10)
 
 
-def arrow_pixel(x, y, polygon):
-    px, py = x + 0.5, y + 0.5
+# Drawings are made in the 22-pixel grid; at scale 2 each pixel samples half a grid unit, and the
+# edges stay one device pixel soft.
+def arrow_pixel(x, y, polygon, scale=1):
+    px, py = (x + 0.5) / scale, (y + 0.5) / scale
     shadow_d = signed_distance(px - 1.3, py - 1.3, polygon)
     shadow = (0.0, 0.0, 0.0, 0.38 * clamp(1.0 - (shadow_d + 0.6) / 2.4))
     d = signed_distance(px, py, polygon)
-    cover = clamp(0.6 - d)
+    cover = clamp(0.6 - d * scale)
     if cover <= 0:
         return shadow
     t = clamp((py - 3.0) / 16.0)
     fill = tuple(FILL_TOP[i] * (1 - t) + FILL_BOTTOM[i] * t for i in range(3))
-    ink = clamp(d + 1.6)  # the outline is about one pixel wide, inside the shape's edge
+    # the outline is about one grid unit wide, inside the shape's edge
+    ink = clamp(d + 1.6) if scale == 1 else clamp((d + 1.6) * scale)
     colour = tuple(fill[i] * (1 - ink) for i in range(3)) + (cover,)
     return over(colour, shadow)
 
 
-def draw_arrow(quarter_turns):
+def draw_arrow(quarter_turns, scale=1):
     polygon = rotate(RIGHT_ARROW, quarter_turns)
-    return [[to_bytes(arrow_pixel(x, y, polygon)) for x in range(SIZE)] for y in range(SIZE)]
+    n = SIZE * scale
+    return [[to_bytes(arrow_pixel(x, y, polygon, scale)) for x in range(n)] for y in range(n)]
 
 
 # --- plus and minus: light-blue bevelled shapes with a shadow to the lower right ----------------
@@ -155,12 +160,12 @@ def union_distance(px, py, shapes):
     return min(signed_distance(px, py, shape) for shape in shapes)
 
 
-def sign_pixel(x, y, shapes):
-    px, py = x + 0.5, y + 0.5
+def sign_pixel(x, y, shapes, scale=1):
+    px, py = (x + 0.5) / scale, (y + 0.5) / scale
     shadow_d = union_distance(px - 1.5, py - 1.5, shapes)
     shadow = (0.0, 0.0, 0.2, 0.40 * clamp(1.0 - (shadow_d + 0.5) / 2.0))
     d = union_distance(px, py, shapes)
-    cover = clamp(0.5 - d)
+    cover = clamp(0.5 - d * scale)
     if cover <= 0:
         return shadow
     # Which edge is near decides the bevel: the upper-left ones catch the light.
@@ -175,19 +180,21 @@ def sign_pixel(x, y, shapes):
     return over(colour + (cover,), shadow)
 
 
-def draw_sign(shapes):
-    return [[to_bytes(sign_pixel(x, y, shapes), step=17) for x in range(SIZE)]
-            for y in range(SIZE)]
+def draw_sign(shapes, scale=1):
+    n = SIZE * scale
+    return [[to_bytes(sign_pixel(x, y, shapes, scale), step=17) for x in range(n)]
+            for y in range(n)]
 
 
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, os.pardir, "src", "images")
     os.makedirs(out, exist_ok=True)
-    for name, turns in (("forward", 0), ("down", 1), ("back", 2), ("up", 3)):
-        write_rgba(os.path.join(out, name + ".png"), draw_arrow(turns))
-    write_palette(os.path.join(out, "plus.png"), draw_sign(PLUS))
-    write_palette(os.path.join(out, "minus.png"), draw_sign(MINUS))
+    for scale, suffix in ((1, ""), (2, "@2x")):
+        for name, turns in (("forward", 0), ("down", 1), ("back", 2), ("up", 3)):
+            write_rgba(os.path.join(out, name + suffix + ".png"), draw_arrow(turns, scale))
+        write_palette(os.path.join(out, "plus" + suffix + ".png"), draw_sign(PLUS, scale))
+        write_palette(os.path.join(out, "minus" + suffix + ".png"), draw_sign(MINUS, scale))
 
 
 if __name__ == "__main__":

@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>Nastavit panely nástrojů…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>&amp;Akce</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>Panely &amp;nástrojů</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>A&amp;kce aktuálního panelu nástrojů</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>Obnovit &amp;vše</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>&amp;Použít</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Zrušit</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>Filtrovat akce</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>Nový panel nástrojů</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>Odstranit panel nástrojů</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Posunout nahoru</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Posunout dolů</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>Odebrat z panelu nástrojů</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>Přidat na panel nástrojů</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>Indstil værktøjslinjer…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>&amp;Handlinger</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Værktøjslinjer</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>Handlinger &amp;på den aktuelle værktøjslinje</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>&amp;Gendan alle</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>A&amp;nvend</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuller</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>Filtrér handlinger</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>Ny værktøjslinje</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>Fjern værktøjslinje</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Flyt op</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Flyt ned</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>Fjern fra værktøjslinje</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>Føj til værktøjslinje</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>Configurar barras de herramientas…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>Acc&amp;iones</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Barras de herramientas</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>Acciones &amp;de la barra de herramientas actual</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>&amp;Restaurar todo</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>A&amp;plicar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>Filtrar acciones</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>Nueva barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>Eliminar barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Subir</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Bajar</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>Quitar de la barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>Añadir a la barra de herramientas</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

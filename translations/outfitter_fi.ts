@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>Työkalurivien asetukset…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>&amp;Toiminnot</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>T&amp;yökalurivit</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>&amp;Nykyisen työkalurivin toiminnot</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>P&amp;alauta kaikki</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>&amp;Käytä</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Peruuta</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>Suodata toimintoja</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>Uusi työkalurivi</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>Poista työkalurivi</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Siirrä ylös</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Siirrä alas</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>Poista työkaluriviltä</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>Lisää työkaluriville</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

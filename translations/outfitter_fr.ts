@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>Configurer les barres d&apos;outils…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>A&amp;ctions</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Barres d'outils</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>Actions &amp;de la barre d'outils actuelle</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>&amp;Tout rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>A&amp;ppliquer</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>Filtrer les actions</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>Nouvelle barre d'outils</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>Supprimer la barre d'outils</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>Retirer de la barre d'outils</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>Ajouter à la barre d'outils</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

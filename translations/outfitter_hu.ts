@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>Eszköztárak beállítása…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>M&amp;űveletek</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Eszköztárak</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>A&amp;z aktuális eszköztár műveletei</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>&amp;Összes visszaállítása</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>&amp;Alkalmaz</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Mégse</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>Műveletek szűrése</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>Új eszköztár</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>Eszköztár eltávolítása</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Mozgatás fel</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Mozgatás le</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>Eltávolítás az eszköztárról</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>Hozzáadás az eszköztárhoz</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

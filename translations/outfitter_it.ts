@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>Configura barre degli strumenti…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>A&amp;zioni</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Barre degli strumenti</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>Azioni &amp;della barra degli strumenti corrente</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>&amp;Ripristina tutto</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>A&amp;pplica</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>Filtra azioni</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>Nuova barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>Rimuovi barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Sposta su</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Sposta giù</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>Rimuovi dalla barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>Aggiungi alla barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

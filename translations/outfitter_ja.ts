@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>ツールバーを設定…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>アクション(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>ツールバー(&amp;T)</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>現在のツールバーのアクション(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>すべて元に戻す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>OK(&amp;O)</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>適用(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>キャンセル(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>アクションを絞り込む</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>新しいツールバー</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>ツールバーを削除</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上へ移動</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下へ移動</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>ツールバーから削除</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>ツールバーに追加</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>도구 모음 설정…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>동작(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>도구 모음(&amp;T)</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>현재 도구 모음의 동작(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>모두 복원(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>확인(&amp;O)</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>적용(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>취소(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>동작 필터</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>새 도구 모음</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>도구 모음 제거</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>위로 이동</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>아래로 이동</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>도구 모음에서 제거</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>도구 모음에 추가</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>Sett opp verktøylinjer…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>&amp;Handlinger</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Verktøylinjer</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>Handlinger &amp;på gjeldende verktøylinje</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>&amp;Gjenopprett alle</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>&amp;Bruk</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>Filtrer handlinger</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>Ny verktøylinje</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>Fjern verktøylinje</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Flytt opp</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Flytt ned</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>Fjern fra verktøylinje</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>Legg til på verktøylinje</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

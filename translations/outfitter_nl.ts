@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>Werkbalken instellen…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>A&amp;cties</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Werkbalken</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>Acties &amp;van de huidige werkbalk</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>Alles &amp;herstellen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>&amp;Toepassen</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>Acties filteren</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>Nieuwe werkbalk</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>Werkbalk verwijderen</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Omhoog verplaatsen</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Omlaag verplaatsen</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>Uit werkbalk verwijderen</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>Aan werkbalk toevoegen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>Konfiguruj paski narzędzi…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>A&amp;kcje</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>Paski &amp;narzędzi</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>Akcje &amp;bieżącego paska narzędzi</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>&amp;Przywróć wszystkie</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>&amp;Zastosuj</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Anuluj</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>Filtruj akcje</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>Nowy pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>Usuń pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Przesuń w górę</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Przesuń w dół</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>Usuń z paska narzędzi</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>Dodaj do paska narzędzi</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

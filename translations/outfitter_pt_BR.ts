@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>Configurar barras de ferramentas…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>A&amp;ções</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Barras de ferramentas</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>Ações &amp;da barra de ferramentas atual</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>&amp;Restaurar tudo</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>Filtrar ações</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>Nova barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>Remover barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Mover para cima</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Mover para baixo</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>Remover da barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>Adicionar à barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

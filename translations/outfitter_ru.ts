@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>Настроить панели инструментов…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>&amp;Действия</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>Панели &amp;инструментов</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>Д&amp;ействия текущей панели инструментов</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>&amp;Восстановить все</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;ОК</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>&amp;Применить</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>О&amp;тмена</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>Фильтр действий</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>Новая панель инструментов</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>Удалить панель инструментов</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Переместить вверх</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Переместить вниз</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>Убрать с панели инструментов</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>Добавить на панель инструментов</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>Ställ in verktygsfält…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>Å&amp;tgärder</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>V&amp;erktygsfält</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>Åtgärder &amp;i aktuellt verktygsfält</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>&amp;Återställ alla</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>&amp;Verkställ</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Avbryt</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>Filtrera åtgärder</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>Nytt verktygsfält</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>Ta bort verktygsfält</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Flytta upp</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Flytta ned</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>Ta bort från verktygsfält</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>Lägg till i verktygsfält</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>Araç Çubuklarını Yapılandır…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>&amp;Eylemler</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Araç Çubukları</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>Geçerli Araç &amp;Çubuğunun Eylemleri</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>Tümünü &amp;Geri Yükle</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Tamam</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>&amp;Uygula</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;İptal</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>Eylemleri süz</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>Yeni Araç Çubuğu</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>Araç Çubuğunu Kaldır</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Yukarı Taşı</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Aşağı Taşı</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>Araç Çubuğundan Kaldır</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>Araç Çubuğuna Ekle</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>Налаштувати панелі інструментів…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>&amp;Дії</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>&amp;Панелі інструментів</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>Дії поточної панелі &amp;інструментів</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>&amp;Відновити все</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Гаразд</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>&amp;Застосувати</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Скасувати</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>Фільтр дій</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>Нова панель інструментів</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>Вилучити панель інструментів</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Пересунути вгору</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Пересунути вниз</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>Вилучити з панелі інструментів</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>Додати на панель інструментів</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>配置工具栏…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>动作(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>工具栏(&amp;T)</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>当前工具栏的动作(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>全部还原(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>确定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>应用(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>筛选动作</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>新建工具栏</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>删除工具栏</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>从工具栏移除</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>添加到工具栏</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -123,6 +123,66 @@
         <source>Configure Toolbars…</source>
         <translation>設定工具列…</translation>
     </message>
+    <message>
+        <source>&amp;Actions</source>
+        <translation>動作(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbars</source>
+        <translation>工具列(&amp;T)</translation>
+    </message>
+    <message>
+        <source>C&amp;urrent Toolbar Actions</source>
+        <translation>目前工具列的動作(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Restore All</source>
+        <translation>全部還原(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>確定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>A&amp;pply</source>
+        <translation>套用(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>取消(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Filter actions</source>
+        <translation>篩選動作</translation>
+    </message>
+    <message>
+        <source>New Toolbar</source>
+        <translation>新增工具列</translation>
+    </message>
+    <message>
+        <source>Remove Toolbar</source>
+        <translation>移除工具列</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>上移</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>下移</translation>
+    </message>
+    <message>
+        <source>Remove from Toolbar</source>
+        <translation>從工具列移除</translation>
+    </message>
+    <message>
+        <source>Add to Toolbar</source>
+        <translation>加入工具列</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

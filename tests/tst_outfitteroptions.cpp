@@ -1,0 +1,692 @@
+// The dialog's opt-in behaviour driven as a user drives it: typing into the action filter, the
+// keys of the three views, the mnemonics, and the names and tips that assistive tools read.
+
+#include "outfitter_p.h"
+#include "toolbarmanager_p.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+const QString SeparatorText = QStringLiteral("< S E P A R A T O R >");
+
+bool showWindow(QWidget *window)
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") && !window->windowHandle())
+        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
+// A list of texts written as "first|second|third".
+QStringList texts(const char *joined)
+{
+    return QString::fromUtf8(joined).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+}
+
+QStringList texts(std::initializer_list<QString> list)
+{
+    return QStringList(list);
+}
+
+// The next widget in the focus chain that Tab can reach.
+QWidget *nextFocusable(QWidget *widget)
+{
+    QWidget *next = widget->nextInFocusChain();
+    while (next != widget && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    return next;
+}
+
+QString accessibleName(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QStringLiteral("(no interface)");
+}
+
+} // namespace
+
+class tst_OutfitterOptions : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void optionsApi();
+    void optionsLeaveWorkingCopy();
+    void filterField();
+    void filterTyping_data();
+    void filterTyping();
+    void filterKeys();
+    void filterClearedWhenDropped();
+    void keysInCurrentList_data();
+    void keysInCurrentList();
+    void keysInTree_data();
+    void keysInTree();
+    void keysInToolBarList();
+    void keysNeedTheOption();
+    void mnemonics();
+    void accessibleLabels();
+    void accessibleItemTips();
+    void sharpIcons_data();
+    void sharpIcons();
+
+private:
+    QStringList visibleActions() const;
+    QStringList currentLayout() const;
+    QTreeWidgetItem *treeItem(const QString &text) const;
+    void chooseToolBar(const QString &title);
+    QString snapshot() const;
+
+    QMainWindow *mainWindow = nullptr;
+    QtToolBarManager *manager = nullptr;
+    QToolBar *fileBar = nullptr;
+    QToolBar *mine = nullptr;
+    Outfitter *dialog = nullptr;
+    OutfitterPrivate *d = nullptr;
+};
+
+// Categories Edit [Cut, Copy, &Paste], File [New, Open, Save As] and View [Zoom In, Zoom Out];
+// the default toolbar File [New, Open] and the custom toolbar Mine [Cut, Copy].
+void tst_OutfitterOptions::init()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+#endif
+    mainWindow = new QMainWindow;
+    manager = new QtToolBarManager;
+    manager->setMainWindow(mainWindow);
+    QHash<QString, QAction *> actions;
+    const auto add = [&](const QString &text, const QString &category) {
+        auto *action = new QAction(text, mainWindow);
+        action->setObjectName(QString(text).remove(QLatin1Char('&')).remove(QLatin1Char(' ')));
+        actions.insert(action->objectName(), action);
+        manager->addAction(action, category);
+        return action;
+    };
+    add(QStringLiteral("Cut"), QStringLiteral("Edit"))->setStatusTip(QStringLiteral("Cuts it"));
+    add(QStringLiteral("Copy"), QStringLiteral("Edit"))->setToolTip(QStringLiteral("Copies it"));
+    add(QStringLiteral("&Paste"), QStringLiteral("Edit"));
+    fileBar = new QToolBar(QStringLiteral("File"), mainWindow);
+    fileBar->setObjectName(QStringLiteral("fileBar"));
+    fileBar->addAction(add(QStringLiteral("New"), QStringLiteral("File")));
+    fileBar->addAction(add(QStringLiteral("Open"), QStringLiteral("File")));
+    add(QStringLiteral("Save As"), QStringLiteral("File"));
+    add(QStringLiteral("Zoom In"), QStringLiteral("View"));
+    add(QStringLiteral("Zoom Out"), QStringLiteral("View"));
+    mainWindow->addToolBar(fileBar);
+    manager->addToolBar(fileBar, QStringLiteral("File"));
+    QtFullToolBarManager *full = QtToolBarManagerPrivate::get(manager)->manager;
+    mine = full->createToolBar(QStringLiteral("Mine"));
+    full->setToolBar(
+        mine, { actions.value(QStringLiteral("Cut")), actions.value(QStringLiteral("Copy")) });
+
+    dialog = new Outfitter;
+    dialog->setToolBarManager(manager);
+    d = OutfitterPrivate::get(dialog);
+}
+
+void tst_OutfitterOptions::cleanup()
+{
+    delete dialog;
+    dialog = nullptr;
+    d = nullptr;
+    delete manager;
+    manager = nullptr;
+    delete mainWindow;
+    mainWindow = nullptr;
+}
+
+QStringList tst_OutfitterOptions::visibleActions() const
+{
+    QStringList shown;
+    for (int i = 0; i < d->ui.actionTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *category = d->ui.actionTree->topLevelItem(i);
+        if (category->isHidden())
+            continue;
+        for (int j = 0; j < category->childCount(); ++j) {
+            if (!category->child(j)->isHidden())
+                shown.append(category->child(j)->text(0));
+        }
+    }
+    return shown;
+}
+
+QStringList tst_OutfitterOptions::currentLayout() const
+{
+    QStringList texts;
+    for (int i = 0; i < d->ui.currentToolBarList->count(); ++i)
+        texts.append(d->ui.currentToolBarList->item(i)->text());
+    return texts;
+}
+
+QTreeWidgetItem *tst_OutfitterOptions::treeItem(const QString &text) const
+{
+    return d->ui.actionTree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+}
+
+void tst_OutfitterOptions::chooseToolBar(const QString &title)
+{
+    QListWidgetItem *item = d->ui.toolBarList->findItems(title, Qt::MatchExactly).value(0);
+    QVERIFY2(item, qPrintable(title));
+    d->ui.toolBarList->setCurrentItem(item);
+}
+
+// The working copy as the dialog shows it: every toolbar's list and the current items.
+QString tst_OutfitterOptions::snapshot() const
+{
+    QStringList parts;
+    for (auto it = d->entryToActions.cbegin(); it != d->entryToActions.cend(); ++it) {
+        QStringList names;
+        for (QAction *action : it.value())
+            names.append(action ? action->objectName() : QStringLiteral("|"));
+        parts.append(it.key()->name() + QStringLiteral(": ") + names.join(QLatin1Char(',')));
+    }
+    parts.sort();
+    QTreeWidgetItem *current = d->ui.actionTree->currentItem();
+    parts.append(QStringLiteral("tree: ") + (current ? current->text(0) : QString()));
+    QListWidgetItem *toolBar = d->ui.toolBarList->currentItem();
+    parts.append(QStringLiteral("toolbar: ") + (toolBar ? toolBar->text() : QString()));
+    parts.append(QStringLiteral("row: %1").arg(d->ui.currentToolBarList->currentRow()));
+    return parts.join(QStringLiteral("; "));
+}
+
+void tst_OutfitterOptions::optionsApi()
+{
+    QCOMPARE(dialog->options(), Outfitter::Options());
+    for (Outfitter::Option option : { Outfitter::DragAndDrop, Outfitter::ActionFilter,
+             Outfitter::KeyboardNavigation, Outfitter::AccessibleLabels })
+        QVERIFY(!dialog->testOption(option));
+
+    dialog->setOption(Outfitter::ActionFilter);
+    QVERIFY(dialog->testOption(Outfitter::ActionFilter));
+    QCOMPARE(dialog->options(), Outfitter::Options(Outfitter::ActionFilter));
+    dialog->setOption(Outfitter::AccessibleLabels, true);
+    dialog->setOption(Outfitter::ActionFilter, false);
+    QCOMPARE(dialog->options(), Outfitter::Options(Outfitter::AccessibleLabels));
+
+    dialog->setOptions(Outfitter::KeyboardNavigation | Outfitter::ActionFilter);
+    QCOMPARE(dialog->options(), Outfitter::KeyboardNavigation | Outfitter::ActionFilter);
+    QVERIFY(!dialog->testOption(Outfitter::AccessibleLabels));
+    QVERIFY(dialog->findChild<QLineEdit *>(QStringLiteral("actionFilter")));
+
+    // A value that names no option is ignored.
+    dialog->setOptions(Outfitter::Options(0x4000) | Outfitter::ActionFilter);
+    QCOMPARE(dialog->options(), Outfitter::Options(Outfitter::ActionFilter));
+    dialog->setOption(static_cast<Outfitter::Option>(0x8000));
+    QCOMPARE(dialog->options(), Outfitter::Options(Outfitter::ActionFilter));
+
+    dialog->setOptions(Outfitter::Options());
+    QCOMPARE(dialog->options(), Outfitter::Options());
+    QVERIFY(!dialog->findChild<QLineEdit *>(QStringLiteral("actionFilter")));
+}
+
+// Options come and go while the dialog is shown; the edits stay.
+void tst_OutfitterOptions::optionsLeaveWorkingCopy()
+{
+    QVERIFY(showWindow(dialog));
+    chooseToolBar(QStringLiteral("Mine"));
+    d->ui.currentToolBarList->setCurrentRow(1);
+    QTest::mouseClick(d->ui.leftButton, Qt::LeftButton);
+    d->ui.actionTree->setCurrentItem(treeItem(QStringLiteral("Zoom In")));
+    const QString before = snapshot();
+    QVERIFY2(before.contains(QStringLiteral("Mine: Cut")), qPrintable(before));
+
+    const Outfitter::Options all = Outfitter::DragAndDrop | Outfitter::ActionFilter
+        | Outfitter::KeyboardNavigation | Outfitter::AccessibleLabels;
+    dialog->setOptions(all);
+    QCOMPARE(snapshot(), before);
+    dialog->setOptions(Outfitter::Options());
+    QCOMPARE(snapshot(), before);
+    for (Outfitter::Option option :
+        { Outfitter::ActionFilter, Outfitter::KeyboardNavigation, Outfitter::AccessibleLabels }) {
+        dialog->setOption(option);
+        QCOMPARE(snapshot(), before);
+    }
+}
+
+void tst_OutfitterOptions::filterField()
+{
+    QVERIFY(!dialog->findChild<QLineEdit *>(QStringLiteral("actionFilter")));
+    QVERIFY(showWindow(dialog));
+    dialog->setOption(Outfitter::ActionFilter);
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("actionFilter"));
+    QVERIFY(field);
+    QCOMPARE(field->placeholderText(), QStringLiteral("Filter actions"));
+    QVERIFY(field->isClearButtonEnabled());
+    QVERIFY(field->isVisible());
+    // Above the tree in the left column, and right before it in the tab chain.
+    QTRY_VERIFY(field->geometry().bottom() < d->ui.actionTree->geometry().top());
+    QCOMPARE(field->geometry().left(), d->ui.actionTree->geometry().left());
+    QVERIFY(field->geometry().right() < d->ui.toolBarList->geometry().left());
+    QCOMPARE(nextFocusable(field), static_cast<QWidget *>(d->ui.actionTree));
+    QCOMPARE(nextFocusable(d->ui.actionTree), static_cast<QWidget *>(d->ui.newButton));
+    QCOMPARE(nextFocusable(d->ui.cancelButton), static_cast<QWidget *>(field));
+
+    // Off again: the tree has its cell of the grid back.
+    dialog->setOption(Outfitter::ActionFilter, false);
+    QVERIFY(!dialog->findChild<QLineEdit *>(QStringLiteral("actionFilter")));
+    int row = -1;
+    int column = -1;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    const int index = d->ui.gridLayout->indexOf(d->ui.actionTree);
+    QVERIFY(index >= 0);
+    d->ui.gridLayout->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    QCOMPARE(QList<int>({ row, column, rowSpan, columnSpan }), QList<int>({ 1, 0, 3, 1 }));
+}
+
+void tst_OutfitterOptions::filterTyping_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("a category's name shows all of it")
+        << QStringLiteral("file") << texts("New|Open|Save As") << QStringLiteral("New");
+    QTest::newRow("any case") << QStringLiteral("SAVE") << texts("Save As")
+                              << QStringLiteral("Save As");
+    QTest::newRow("every word, each in text or category")
+        << QStringLiteral("view  in") << texts("Zoom In") << QStringLiteral("Zoom In");
+    QTest::newRow("words in any order")
+        << QStringLiteral("out zoom") << texts("Zoom Out") << QStringLiteral("Zoom Out");
+    QTest::newRow("ampersands do not count")
+        << QStringLiteral("paste") << texts("Paste") << QStringLiteral("Paste");
+    QTest::newRow("a letter in several categories")
+        << QStringLiteral("o") << texts("Copy|Open|Zoom In|Zoom Out") << QStringLiteral("Copy");
+    QTest::newRow("nothing matches: the separator")
+        << QStringLiteral("xyz") << QStringList() << SeparatorText;
+    QTest::newRow("a word across text and category matches nothing")
+        << QStringLiteral("cutedit") << QStringList() << SeparatorText;
+    QTest::newRow("spaces only show everything")
+        << QStringLiteral("  ") << texts("Cut|Copy|Paste|New|Open|Save As|Zoom In|Zoom Out")
+        << QStringLiteral("Cut");
+}
+
+void tst_OutfitterOptions::filterTyping()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, current);
+    dialog->setOption(Outfitter::ActionFilter);
+    QVERIFY(showWindow(dialog));
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("actionFilter"));
+    QVERIFY(field);
+    QTest::keyClicks(field, text);
+    QCOMPARE(visibleActions(), shown);
+    QVERIFY(d->ui.actionTree->currentItem());
+    QCOMPARE(d->ui.actionTree->currentItem()->text(0), current);
+    // The separator always stays; a category without a shown action goes.
+    QTreeWidgetItem *separator = d->actionToTreeItem.value(nullptr);
+    QVERIFY(separator && !separator->isHidden());
+    for (int i = 0; i < d->ui.actionTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *category = d->ui.actionTree->topLevelItem(i);
+        if (category == separator)
+            continue;
+        bool any = false;
+        for (int j = 0; j < category->childCount(); ++j)
+            any = any || !category->child(j)->isHidden();
+        QCOMPARE(category->isHidden(), !any);
+    }
+
+    // Emptied, everything shows and the current item stays.
+    QTreeWidgetItem *before = d->ui.actionTree->currentItem();
+    field->clear();
+    QCOMPARE(visibleActions().size(), 8);
+    QCOMPARE(d->ui.actionTree->currentItem(), before);
+}
+
+// Up and Down move over what is shown; Return puts it on the toolbar and keeps the dialog open.
+void tst_OutfitterOptions::filterKeys()
+{
+    dialog->setOption(Outfitter::ActionFilter);
+    QVERIFY(showWindow(dialog));
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("actionFilter"));
+    chooseToolBar(QStringLiteral("File"));
+    QTest::keyClicks(field, QStringLiteral("o"));
+    QCOMPARE(d->ui.actionTree->currentItem()->text(0), QStringLiteral("Copy"));
+    QTest::keyClick(field, Qt::Key_Down);
+    QCOMPARE(d->ui.actionTree->currentItem()->text(0), QStringLiteral("Open"));
+    QTest::keyClick(field, Qt::Key_Down);
+    QTest::keyClick(field, Qt::Key_Down);
+    QCOMPARE(d->ui.actionTree->currentItem()->text(0), QStringLiteral("Zoom Out"));
+    QTest::keyClick(field, Qt::Key_Down);
+    QCOMPARE(d->ui.actionTree->currentItem()->text(0), QStringLiteral("Zoom Out"));
+    QTest::keyClick(field, Qt::Key_Up);
+    QCOMPARE(d->ui.actionTree->currentItem()->text(0), QStringLiteral("Zoom In"));
+    QTest::keyClick(field, Qt::Key_Up);
+    QTest::keyClick(field, Qt::Key_Up);
+    QCOMPARE(d->ui.actionTree->currentItem()->text(0), QStringLiteral("Copy"));
+    QTest::keyClick(field, Qt::Key_Up);
+    // Above the first shown action only the separator is left.
+    QCOMPARE(d->ui.actionTree->currentItem()->text(0), SeparatorText);
+
+    field->clear();
+    QTest::keyClicks(field, QStringLiteral("zoom out"));
+    QCOMPARE(currentLayout(), texts("New|Open"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(currentLayout(), texts("New|Zoom Out|Open"));
+    QCOMPARE(field->text(), QStringLiteral("zoom out"));
+    QTest::keyClick(field, Qt::Key_Enter, Qt::KeypadModifier);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(currentLayout(), texts("New|Zoom Out|Open"));
+}
+
+void tst_OutfitterOptions::filterClearedWhenDropped()
+{
+    dialog->setOption(Outfitter::ActionFilter);
+    QVERIFY(showWindow(dialog));
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("actionFilter"));
+    QTest::keyClicks(field, QStringLiteral("zoom"));
+    QCOMPARE(visibleActions().size(), 2);
+    QTest::mouseClick(d->ui.cancelButton, Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(field->text(), QString());
+    QVERIFY(showWindow(dialog));
+    QCOMPARE(visibleActions().size(), 8);
+
+    // Another manager replaces the working copy: the text goes too.
+    QTest::keyClicks(field, QStringLiteral("zoom"));
+    QtToolBarManager other;
+    dialog->setToolBarManager(&other);
+    QCOMPARE(field->text(), QString());
+    dialog->setToolBarManager(manager);
+    QCOMPARE(visibleActions().size(), 8);
+}
+
+void tst_OutfitterOptions::keysInCurrentList_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("layout");
+    QTest::addColumn<int>("currentRow");
+    QTest::newRow("Delete takes off") << 0 << int(Qt::Key_Delete) << 0 << texts("Copy") << 0;
+    QTest::newRow("Backspace takes off") << 1 << int(Qt::Key_Backspace) << 0 << texts("Cut") << 0;
+    QTest::newRow("Ctrl+Down moves down")
+        << 0 << int(Qt::Key_Down) << int(Qt::ControlModifier) << texts("Copy|Cut") << 1;
+    QTest::newRow("Ctrl+Up moves up")
+        << 1 << int(Qt::Key_Up) << int(Qt::ControlModifier) << texts("Copy|Cut") << 0;
+    QTest::newRow("Ctrl+Up on the first does nothing")
+        << 0 << int(Qt::Key_Up) << int(Qt::ControlModifier) << texts("Cut|Copy") << 0;
+    QTest::newRow("Return stays in the view")
+        << 0 << int(Qt::Key_Return) << 0 << texts("Cut|Copy") << 0;
+}
+
+void tst_OutfitterOptions::keysInCurrentList()
+{
+    QFETCH(int, row);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, layout);
+    QFETCH(int, currentRow);
+    dialog->setOption(Outfitter::KeyboardNavigation);
+    QVERIFY(showWindow(dialog));
+    chooseToolBar(QStringLiteral("Mine"));
+    d->ui.currentToolBarList->setCurrentRow(row);
+    QTest::keyClick(d->ui.currentToolBarList, static_cast<Qt::Key>(key),
+        static_cast<Qt::KeyboardModifiers>(modifiers));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(currentLayout(), layout);
+    QCOMPARE(d->ui.currentToolBarList->currentRow(), currentRow);
+    // Nothing reached the manager.
+    QCOMPARE(
+        QtToolBarManagerPrivate::get(manager)->manager->toolBarsActions().value(mine).size(), 2);
+}
+
+void tst_OutfitterOptions::keysInTree_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QStringList>("layout");
+    QTest::newRow("Return on an action")
+        << QStringLiteral("Paste") << int(Qt::Key_Return) << 0 << texts("Cut|Paste|Copy");
+    QTest::newRow("Enter on an action") << QStringLiteral("Paste") << int(Qt::Key_Enter)
+                                        << int(Qt::KeypadModifier) << texts("Cut|Paste|Copy");
+    QTest::newRow("Insert on the separator")
+        << SeparatorText << int(Qt::Key_Insert) << 0
+        << texts({ QStringLiteral("Cut"), SeparatorText, QStringLiteral("Copy") });
+    QTest::newRow("Return on a category does nothing")
+        << QStringLiteral("Edit") << int(Qt::Key_Return) << 0 << texts("Cut|Copy");
+}
+
+void tst_OutfitterOptions::keysInTree()
+{
+    QFETCH(QString, item);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QStringList, layout);
+    dialog->setOption(Outfitter::KeyboardNavigation);
+    QVERIFY(showWindow(dialog));
+    chooseToolBar(QStringLiteral("Mine"));
+    d->ui.currentToolBarList->setCurrentRow(0);
+    d->ui.actionTree->setCurrentItem(treeItem(item));
+    QTest::keyClick(
+        d->ui.actionTree, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(currentLayout(), layout);
+}
+
+void tst_OutfitterOptions::keysInToolBarList()
+{
+    dialog->setOption(Outfitter::KeyboardNavigation);
+    QVERIFY(showWindow(dialog));
+    QListWidget *list = d->ui.toolBarList;
+    QCOMPARE(list->count(), 2);
+
+    const auto closeEditor = [list]() {
+        QWidget *editor = list->indexWidget(list->currentIndex());
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QTRY_VERIFY(!list->indexWidget(list->currentIndex()));
+    };
+    QTest::keyClick(list, Qt::Key_Insert);
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("Custom Toolbar"));
+    closeEditor();
+    QTest::keyClick(list, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(list->count(), 4);
+    closeEditor();
+
+    // Delete removes the current custom toolbar, never a default one.
+    chooseToolBar(QStringLiteral("Mine"));
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(list->count(), 3);
+    QVERIFY(list->findItems(QStringLiteral("Mine"), Qt::MatchExactly).isEmpty());
+    chooseToolBar(QStringLiteral("File"));
+    QTest::keyClick(list, Qt::Key_Delete);
+    QCOMPARE(list->count(), 3);
+
+    // F2 renames a custom toolbar.
+    chooseToolBar(QStringLiteral("Custom Toolbar"));
+    QVERIFY(!list->indexWidget(list->currentIndex()));
+    QTest::keyClick(list, Qt::Key_F2);
+    closeEditor();
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(dialog->isVisible());
+}
+
+// Without the option the keys do what the views do by themselves.
+void tst_OutfitterOptions::keysNeedTheOption()
+{
+    QVERIFY(showWindow(dialog));
+    chooseToolBar(QStringLiteral("Mine"));
+    d->ui.currentToolBarList->setCurrentRow(0);
+    QTest::keyClick(d->ui.currentToolBarList, Qt::Key_Delete);
+    QCOMPARE(currentLayout(), texts("Cut|Copy"));
+    QTest::keyClick(d->ui.toolBarList, Qt::Key_Insert);
+    QCOMPARE(d->ui.toolBarList->count(), 2);
+    QVERIFY(d->ui.actionTree->tabKeyNavigation());
+
+    dialog->setOption(Outfitter::KeyboardNavigation);
+    QVERIFY(!d->ui.actionTree->tabKeyNavigation());
+    QVERIFY(!d->ui.toolBarList->tabKeyNavigation());
+    QVERIFY(!d->ui.currentToolBarList->tabKeyNavigation());
+    dialog->setOption(Outfitter::KeyboardNavigation, false);
+    QVERIFY(d->ui.actionTree->tabKeyNavigation());
+    QVERIFY(d->ui.toolBarList->tabKeyNavigation());
+    QVERIFY(d->ui.currentToolBarList->tabKeyNavigation());
+    QTest::keyClick(d->ui.currentToolBarList, Qt::Key_Delete);
+    QCOMPARE(currentLayout(), texts("Cut|Copy"));
+}
+
+void tst_OutfitterOptions::mnemonics()
+{
+    const QList<QWidget *> widgets = { d->ui.label, d->ui.label_2, d->ui.label_3,
+        d->ui.defaultButton, d->ui.okButton, d->ui.applyButton, d->ui.cancelButton };
+    const auto textOf = [](QWidget *widget) {
+        if (auto *label = qobject_cast<QLabel *>(widget))
+            return label->text();
+        return qobject_cast<QAbstractButton *>(widget)->text();
+    };
+    QStringList plain;
+    for (QWidget *widget : widgets)
+        plain.append(textOf(widget));
+
+    dialog->setOption(Outfitter::KeyboardNavigation);
+    QSet<QString> keys;
+    for (QWidget *widget : widgets) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(textOf(widget));
+        QVERIFY2(!mnemonic.isEmpty(), qPrintable(widget->objectName()));
+        keys.insert(mnemonic.toString());
+        QCOMPARE(
+            QString(textOf(widget)).remove(QLatin1Char('&')), plain.at(widgets.indexOf(widget)));
+    }
+    QCOMPARE(keys.size(), widgets.size());
+    QCOMPARE(d->ui.label->buddy(), static_cast<QWidget *>(d->ui.actionTree));
+    QCOMPARE(d->ui.label_2->buddy(), static_cast<QWidget *>(d->ui.toolBarList));
+    QCOMPARE(d->ui.label_3->buddy(), static_cast<QWidget *>(d->ui.currentToolBarList));
+
+    dialog->setOption(Outfitter::KeyboardNavigation, false);
+    for (QWidget *widget : widgets)
+        QCOMPARE(textOf(widget), plain.at(widgets.indexOf(widget)));
+    QVERIFY(!d->ui.label->buddy());
+}
+
+void tst_OutfitterOptions::accessibleLabels()
+{
+    const QList<std::pair<QWidget *, QString>> buttons = {
+        { d->ui.newButton, QStringLiteral("New Toolbar") },
+        { d->ui.removeButton, QStringLiteral("Remove Toolbar") },
+        { d->ui.upButton, QStringLiteral("Move Up") },
+        { d->ui.downButton, QStringLiteral("Move Down") },
+        { d->ui.leftButton, QStringLiteral("Remove from Toolbar") },
+        { d->ui.rightButton, QStringLiteral("Add to Toolbar") },
+    };
+    const QList<std::pair<QWidget *, QString>> views = {
+        { d->ui.actionTree, QStringLiteral("Actions") },
+        { d->ui.toolBarList, QStringLiteral("Toolbars") },
+        { d->ui.currentToolBarList, QStringLiteral("Current Toolbar Actions") },
+    };
+    QVERIFY(d->ui.upButton->toolTip().isEmpty());
+    QVERIFY(accessibleName(d->ui.upButton) != QStringLiteral("Move Up"));
+
+    dialog->setOption(Outfitter::AccessibleLabels);
+    for (const auto &button : buttons) {
+        QCOMPARE(accessibleName(button.first), button.second);
+        QCOMPARE(button.first->toolTip(), button.second);
+    }
+    for (const auto &view : views)
+        QCOMPARE(accessibleName(view.first), view.second);
+
+    // With the keys on, the tips name them too; the views keep their names.
+    dialog->setOption(Outfitter::KeyboardNavigation);
+    QCOMPARE(d->ui.newButton->toolTip(), QStringLiteral("New Toolbar (Ins; Ctrl+N)"));
+    QCOMPARE(d->ui.removeButton->toolTip(), QStringLiteral("Remove Toolbar (Del)"));
+    QCOMPARE(d->ui.upButton->toolTip(), QStringLiteral("Move Up (Ctrl+Up)"));
+    QCOMPARE(d->ui.downButton->toolTip(), QStringLiteral("Move Down (Ctrl+Down)"));
+    QCOMPARE(d->ui.leftButton->toolTip(), QStringLiteral("Remove from Toolbar (Del; Backspace)"));
+    QCOMPARE(d->ui.rightButton->toolTip(), QStringLiteral("Add to Toolbar (Return; Ins)"));
+    for (const auto &button : buttons)
+        QCOMPARE(accessibleName(button.first), button.second);
+    for (const auto &view : views)
+        QCOMPARE(accessibleName(view.first), view.second);
+    dialog->setOption(Outfitter::ActionFilter);
+    QCOMPARE(accessibleName(dialog->findChild<QLineEdit *>(QStringLiteral("actionFilter"))),
+        QStringLiteral("Filter actions"));
+
+    dialog->setOptions(Outfitter::Options());
+    for (const auto &button : buttons) {
+        QVERIFY(button.first->toolTip().isEmpty());
+        QVERIFY(button.first->accessibleName().isEmpty());
+    }
+}
+
+void tst_OutfitterOptions::accessibleItemTips()
+{
+    QVERIFY(showWindow(dialog));
+    QVERIFY(treeItem(QStringLiteral("Cut"))->toolTip(0).isEmpty());
+    dialog->setOption(Outfitter::AccessibleLabels);
+    // The status tip first, else the tool tip (which is the text when none is set).
+    QCOMPARE(treeItem(QStringLiteral("Cut"))->toolTip(0), QStringLiteral("Cuts it"));
+    QCOMPARE(treeItem(QStringLiteral("Copy"))->toolTip(0), QStringLiteral("Copies it"));
+    QCOMPARE(treeItem(QStringLiteral("Paste"))->toolTip(0), QStringLiteral("Paste"));
+    chooseToolBar(QStringLiteral("Mine"));
+    QCOMPARE(d->ui.currentToolBarList->item(0)->toolTip(), QStringLiteral("Cuts it"));
+    QCOMPARE(d->ui.currentToolBarList->item(1)->toolTip(), QStringLiteral("Copies it"));
+    // Items made later get theirs too.
+    d->ui.actionTree->setCurrentItem(treeItem(QStringLiteral("Zoom In")));
+    QTest::mouseClick(d->ui.rightButton, Qt::LeftButton);
+    QCOMPARE(d->ui.currentToolBarList->currentItem()->toolTip(), QStringLiteral("Zoom In"));
+    dialog->hide();
+    QVERIFY(showWindow(dialog));
+    QCOMPARE(treeItem(QStringLiteral("Cut"))->toolTip(0), QStringLiteral("Cuts it"));
+
+    dialog->setOption(Outfitter::AccessibleLabels, false);
+    QVERIFY(treeItem(QStringLiteral("Cut"))->toolTip(0).isEmpty());
+    QVERIFY(d->ui.currentToolBarList->item(0)->toolTip().isEmpty());
+}
+
+void tst_OutfitterOptions::sharpIcons_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : { "up", "down", "back", "forward", "plus", "minus" })
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// Each icon has a variant of twice the size beside it, which Qt picks at a pixel ratio of 2.
+void tst_OutfitterOptions::sharpIcons()
+{
+    QFETCH(QString, name);
+    const QString path = QStringLiteral(":/outfitter/images/%1.png").arg(name);
+    const QString sharp = QStringLiteral(":/outfitter/images/%1@2x.png").arg(name);
+    const QImage plain(path);
+    const QImage doubled(sharp);
+    QCOMPARE(plain.size(), QSize(22, 22));
+    QCOMPARE(doubled.size(), QSize(44, 44));
+    QCOMPARE(doubled.hasAlphaChannel(), plain.hasAlphaChannel());
+    QCOMPARE(
+        doubled.format() == QImage::Format_Indexed8, plain.format() == QImage::Format_Indexed8);
+    // Transparent corners, as the plain icon has.
+    QCOMPARE(doubled.pixelColor(0, 0).alpha(), 0);
+    QVERIFY(doubled.pixelColor(22, 22).alpha() > 0);
+    // Run a second time by CTest with QT_SCALE_FACTOR=2.
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == QLatin1String("2"))
+        QCOMPARE(qApp->devicePixelRatio(), 2.0);
+    if (qFuzzyCompare(qApp->devicePixelRatio(), 2.0)) {
+        const QIcon icon(path);
+        QVERIFY(icon.availableSizes().contains(QSize(44, 44)));
+    }
+}
+
+QTEST_MAIN(tst_OutfitterOptions)
+#include "tst_outfitteroptions.moc"
