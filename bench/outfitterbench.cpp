@@ -23,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
+#include <QLineEdit>
 #include <QList>
 #include <QListWidget>
 #include <QMainWindow>
@@ -1150,6 +1151,155 @@ QList<QToolBar *> makeFilledBars(Fixture &fixture)
     return toolBars;
 }
 
+// The filter's texts, typed and taken back one keystroke at a time: the first keystrokes keep
+// everything, the later ones hide most of the tree and show it again.
+QStringList filterKeystrokes()
+{
+    return { QStringLiteral("i"), QStringLiteral("io"), QStringLiteral("ion"),
+        QStringLiteral("ion "), QStringLiteral("ion 1"), QStringLiteral("ion 12"),
+        QStringLiteral("ion 1"), QStringLiteral("ion "), QStringLiteral("ion"),
+        QStringLiteral("io"), QStringLiteral("i"), QString() };
+}
+
+// The floor knows the answer of every keystroke beforehand and hides and shows exactly the items
+// whose state changes, as the plain tree of the floor dialog: the least widget work for the same
+// view, the first shown action made current as the filter does.
+class FloorFilter
+{
+public:
+    FloorFilter(QTreeWidget *plainTree, const QStringList &texts)
+        : tree(plainTree)
+    {
+        for (int top = 1; top < tree->topLevelItemCount(); ++top) {
+            QTreeWidgetItem *category = tree->topLevelItem(top);
+            categories.append(category);
+            for (int child = 0; child < category->childCount(); ++child)
+                items.append(category->child(child));
+        }
+        hidden = std::vector<bool>(items.size(), false);
+        categoryHidden = std::vector<bool>(categories.size(), false);
+        for (const QString &text : texts) {
+            const QStringList words
+                = text.toCaseFolded().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            std::vector<bool> shows;
+            for (QTreeWidgetItem *item : std::as_const(items)) {
+                const QString haystack
+                    = (item->text(0) + QLatin1Char('\n') + item->parent()->text(0)).toCaseFolded();
+                bool match = true;
+                for (const QString &word : words)
+                    match = match && haystack.contains(word);
+                shows.push_back(match);
+            }
+            answers.append(shows);
+        }
+    }
+
+    // Shows the answer of the keystroke; returns how many actions it shows.
+    int show(int keystroke, bool empty)
+    {
+        const std::vector<bool> &shows = answers.at(keystroke);
+        QTreeWidgetItem *first = nullptr;
+        int shown = 0;
+        int index = 0;
+        for (int c = 0; c < categories.size(); ++c) {
+            QTreeWidgetItem *category = categories.at(c);
+            bool any = false;
+            for (int child = 0; child < category->childCount(); ++child, ++index) {
+                const bool hide = !shows[index];
+                if (hidden[index] != hide) {
+                    hidden[index] = hide;
+                    items.at(index)->setHidden(hide);
+                }
+                if (!hide) {
+                    any = true;
+                    ++shown;
+                    if (!first)
+                        first = items.at(index);
+                }
+            }
+            if (categoryHidden[c] != (!any && !empty)) {
+                categoryHidden[c] = !any && !empty;
+                category->setHidden(!any && !empty);
+            }
+        }
+        if (!empty)
+            tree->setCurrentItem(first ? first : tree->topLevelItem(0));
+        return shown;
+    }
+
+private:
+    QTreeWidget *tree;
+    QList<QTreeWidgetItem *> categories;
+    QList<QTreeWidgetItem *> items;
+    QList<std::vector<bool>> answers;
+    std::vector<bool> hidden;
+    std::vector<bool> categoryHidden;
+};
+
+int shownActions(QTreeWidget *tree)
+{
+    int shown = 0;
+    for (int top = 0; top < tree->topLevelItemCount(); ++top) {
+        QTreeWidgetItem *category = tree->topLevelItem(top);
+        if (category->isHidden())
+            continue;
+        for (int child = 0; child < category->childCount(); ++child)
+            shown += category->child(child)->isHidden() ? 0 : 1;
+    }
+    return shown;
+}
+
+void benchFilter(Fixture &fixture, int repetitions, Results &results)
+{
+    std::unique_ptr<Outfitter> dialog(new Outfitter(&fixture.window));
+    dialog->setToolBarManager(fixture.manager.get());
+    dialog->setOption(Outfitter::ActionFilter);
+    dialog->show();
+    settle();
+    DialogView view(dialog.get());
+    auto *field = view.widget<QLineEdit>("actionFilter");
+    std::unique_ptr<QDialog> floorDialog(openFloorDialog(fixture));
+    settle();
+    auto *plain = floorDialog->findChild<QTreeWidget *>();
+    const QStringList texts = filterKeystrokes();
+    FloorFilter floor(plain, texts);
+
+    // Both show the same actions after every keystroke.
+    for (int k = 0; k < texts.size(); ++k) {
+        field->setText(texts.at(k));
+        const int expected = floor.show(k, texts.at(k).isEmpty());
+        settle();
+        if (shownActions(view.actionTree) != expected || shownActions(plain) != expected)
+            fail(QStringLiteral("the filter shows %1 actions for '%2', the floor %3")
+                     .arg(shownActions(view.actionTree))
+                     .arg(texts.at(k))
+                     .arg(expected));
+    }
+
+    const auto keystrokes = static_cast<double>(texts.size());
+    for (int r = 0; r <= repetitions; ++r) {
+        const double operation = timed([&] {
+            for (const QString &text : texts) {
+                field->setText(text);
+                settle();
+            }
+        });
+        const double plainWork = timed([&] {
+            for (int k = 0; k < texts.size(); ++k) {
+                floor.show(k, texts.at(k).isEmpty());
+                settle();
+            }
+        });
+        if (r > 0) {
+            results[QStringLiteral("filter.key")].values.append(operation / keystrokes);
+            results[QStringLiteral("floor.filter")].values.append(plainWork / keystrokes);
+        }
+    }
+    dialog.reset();
+    floorDialog.reset();
+    settle();
+}
+
 void benchRegistration(Fixture &fixture, int repetitions, Results &results)
 {
     const int perToolBar = std::max(1, fixture.actionCount / ToolBarCount);
@@ -1282,6 +1432,8 @@ const QList<Row> &rows()
             "set every toolbar's style and size" },
         { "save.looks", "save extended, looks changed", "floor.write.looks",
             "write the same bytes" },
+        { "filter.key", "filter: one keystroke", "floor.filter",
+            "hide and show the same tree items" },
         { "register", "register everything", nullptr, nullptr },
         { "settings.save", "saveSettings()", "floor.settingsWrite",
             "write the three values by hand" },
@@ -1426,6 +1578,8 @@ void printTargets(const QMap<int, Results> &all)
     }
     ratioAt(Large, "apply.one", "floor.replaceOne", 1.5,
         QStringLiteral("Apply, one toolbar changed / floor at N = 10000"));
+    ratioAt(Large, "filter.key", "floor.filter", 1.5,
+        QStringLiteral("filter: one keystroke / floor at N = 10000"));
     for (int n : all.keys())
         ratioAt(n, "save", "floor.write", 3, QStringLiteral("save / floor at N = %1").arg(n));
 
@@ -1536,7 +1690,7 @@ int main(int argc, char **argv)
     const QCommandLineOption onlyOption(QStringLiteral("only"),
         QStringLiteral(
             "Groups to run, comma-separated: restore-changed, restore-same, save, "
-            "dialog, commands, drop, apply, appearance, registration, settings, memory."),
+            "dialog, commands, drop, apply, appearance, filter, registration, settings, memory."),
         QStringLiteral("groups"));
     QCommandLineOption childOption(QStringLiteral("memory-child"),
         QStringLiteral("Internal: report the peak memory of a mode."), QStringLiteral("mode"));
@@ -1557,7 +1711,8 @@ int main(int argc, char **argv)
     const QStringList known = { QStringLiteral("restore-changed"), QStringLiteral("restore-same"),
         QStringLiteral("save"), QStringLiteral("dialog"), QStringLiteral("commands"),
         QStringLiteral("drop"), QStringLiteral("apply"), QStringLiteral("appearance"),
-        QStringLiteral("registration"), QStringLiteral("settings"), QStringLiteral("memory") };
+        QStringLiteral("filter"), QStringLiteral("registration"), QStringLiteral("settings"),
+        QStringLiteral("memory") };
     for (const QString &group : only) {
         if (!known.contains(group.trimmed()))
             fail(QStringLiteral("unknown group '%1'; groups are %2")
@@ -1594,6 +1749,7 @@ int main(int argc, char **argv)
             { "dialog", benchDialogOpen },
             { "apply", benchApply },
             { "appearance", benchAppearance },
+            { "filter", benchFilter },
             { "registration", benchRegistration },
             { "settings", benchSettings },
         };
