@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDate>
 #include <QFile>
 #include <QFileDialog>
@@ -312,7 +313,10 @@ void EditorWindow::createActions()
     connect(goToLineAction, &QAction::triggered, this, &EditorWindow::goToLine);
 
     const QString settingsCategory = tr("Settings");
-    configureAction = Outfitter::createConfigureAction(manager, this, Outfitter::ToolBarAppearance);
+    // Everything the dialog offers beyond the plain form.
+    configureAction = Outfitter::createConfigureAction(manager, this,
+        Outfitter::ToolBarAppearance | Outfitter::DragAndDrop | Outfitter::ActionFilter
+            | Outfitter::KeyboardNavigation | Outfitter::AccessibleLabels);
     if (configureAction->icon().isNull())
         configureAction->setIcon(Icons::icon(Icons::Shape::ConfigureToolBars));
     manager->addAction(configureAction, settingsCategory);
@@ -401,6 +405,23 @@ void EditorWindow::createToolBars()
     textToolBar->addActions({ indentAction, unindentAction });
     textToolBar->addSeparator();
     textToolBar->addAction(sortLinesAction);
+    textToolBar->addSeparator();
+    // A widget on a toolbar: the dialog shows it in blue and lets it stand on one toolbar only.
+    auto *zoomBox = new QComboBox;
+    zoomBox->setObjectName(QStringLiteral("zoomBox"));
+    for (int percent : { 50, 75, 100, 125, 150, 200 })
+        zoomBox->addItem(tr("%1%").arg(percent), percent);
+    zoomBox->setCurrentIndex(zoomBox->findData(100));
+    zoomBox->setToolTip(tr("Zoom"));
+    connect(zoomBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, zoomBox] {
+        QFont font = defaultFont;
+        font.setPointSizeF(defaultFont.pointSizeF() * zoomBox->currentData().toInt() / 100.0);
+        editor->setFont(font);
+    });
+    QAction *zoomBoxAction = textToolBar->addWidget(zoomBox);
+    zoomBoxAction->setObjectName(QStringLiteral("viewZoomBox"));
+    zoomBoxAction->setText(tr("Zoom Box"));
+    zoomBoxAction->setStatusTip(tr("Chooses the size of the text"));
     manager->addToolBar(textToolBar, tr("Text"));
 }
 

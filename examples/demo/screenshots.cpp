@@ -234,6 +234,14 @@ int takeScreenshots(const QString &directory)
         }
         if (!makeCustomToolBar(dialog, &window, name))
             return 1;
+        // The filter in use: a word narrows the tree to the zoom actions.
+        auto *filter = part<QLineEdit>(dialog, "actionFilter");
+        if (!filter) {
+            fail("the dialog has no action filter");
+            return 1;
+        }
+        type(filter, QCoreApplication::translate("Screenshots", "zoom"));
+        settle();
         QToolBar *custom = toolBarTitled(&window, name);
         if (!custom) {
             fail("Apply did not create the custom toolbar");
