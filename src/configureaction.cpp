@@ -30,18 +30,6 @@ ConfigureActionHandler::~ConfigureActionHandler()
     delete dialog_.data();
 }
 
-ConfigureActionHandler *ConfigureActionHandler::find(QAction *action)
-{
-    if (!action)
-        return nullptr;
-    const QObjectList children = action->children();
-    for (QObject *child : children) {
-        if (auto *handler = dynamic_cast<ConfigureActionHandler *>(child))
-            return handler;
-    }
-    return nullptr;
-}
-
 void ConfigureActionHandler::open()
 {
     if (!manager_)

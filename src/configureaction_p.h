@@ -19,8 +19,6 @@ public:
     ConfigureActionHandler(QAction *action, QtToolBarManager *manager, Outfitter::Options options);
     ~ConfigureActionHandler() override;
 
-    static ConfigureActionHandler *find(QAction *action);
-
     void open();
     Outfitter *dialog() const { return dialog_.data(); }
 

@@ -44,8 +44,8 @@ int main(int argc, char **argv)
         QStringLiteral("folder"));
     const QCommandLineOption languageOption(QStringLiteral("language"),
         QCoreApplication::translate("main",
-            "Show the toolbar dialog in <code> (de, es, fr, it, ja, "
-            "zh_CN) instead of the system's language."),
+            "Show the toolbar dialog in <code> (a shipped language, such "
+            "as de, fr, ja or zh_CN) instead of the system's language."),
         QStringLiteral("code"));
     parser.addOption(screenshotOption);
     parser.addOption(languageOption);
