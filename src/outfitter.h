@@ -119,7 +119,8 @@ private:
 // and writes it back on OK or Apply; Cancel drops it. The working copy is loaded each time the
 // dialog is shown and dropped when it is hidden. Give it a parent (or own it), hand it the manager
 // with setToolBarManager() and show it, modally or not; it does not notice changes the
-// application makes to the manager while it is shown.
+// application makes to the manager while it is shown. Return means OK; shown by the program, the
+// dialog opens over its parent unless the application placed it.
 class OUTFITTER_EXPORT Outfitter : public QDialog
 {
     Q_OBJECT
@@ -131,12 +132,19 @@ public:
         // Drag actions and the separator from the tree onto the current toolbar's list, within
         // that list, and back onto the tree to take them off.
         DragAndDrop = 0x1,
-        // A filter field above the tree that hides the actions not matching its words.
+        // A field "actionFilter" above the tree: an action stays shown when each word typed occurs,
+        // in any case, in its text or its category's name; the first match becomes current, Up
+        // and Down move over the shown actions, Return puts the current one on the toolbar. The
+        // text is cleared whenever the working copy is dropped.
         ActionFilter = 0x2,
-        // Keys for the commands in each view (Delete, Insert, F2, Ctrl+Up/Down, Return) and
-        // mnemonics on the labels and buttons.
+        // Tab leaves a view; keys for the commands in the view that has focus (current toolbar's
+        // list: Delete, Backspace, Ctrl+Up/Down; tree: Return, Enter, Insert; toolbar list:
+        // Insert, Ctrl+N, F2, Delete), each only while its button is enabled; mnemonics on the
+        // labels and push buttons. Return in a view never reaches the default button.
         KeyboardNavigation = 0x4,
-        // Accessible names and tool tips for the icon-only buttons, the views and the action items.
+        // Accessible names and tool tips for the icon-only buttons (with their keys under
+        // KeyboardNavigation), names for the views from their labels, and each action's status
+        // tip (else its tool tip) as the tool tip of its items.
         AccessibleLabels = 0x8,
         // A text position and an icon size for the current toolbar, under its list of actions;
         // Apply gives them to the toolbar, Restore All puts back the registered ones. Turning it
