@@ -1,0 +1,182 @@
+"""The dialog from Python: shown, driven through its widgets, closed; its options, the configure
+action and the translations."""
+
+import gc
+
+from savedstate import split
+
+from qt import (NO_OPTIONS, LeftButton, Option, Outfitter, QAction, QtCore, QtTest, QtToolBarManager,
+                QtWidgets, process_deferred_deletes, sip)
+
+
+def child(dialog, kind, name):
+    widget = dialog.findChild(kind, name)
+    assert widget is not None, name
+    return widget
+
+
+def click(dialog, kind, name):
+    QtTest.QTest.mouseClick(child(dialog, kind, name), LeftButton)
+
+
+def show(dialog):
+    dialog.show()
+    assert QtTest.QTest.qWaitForWindowExposed(dialog)
+
+
+def choose_toolbar(dialog, title):
+    tool_bars = child(dialog, QtWidgets.QListWidget, 'toolBarList')
+    items = tool_bars.findItems(title, QtCore.Qt.MatchFlag.MatchExactly)
+    assert len(items) == 1
+    tool_bars.setCurrentItem(items[0])
+
+
+def choose_action(dialog, text):
+    tree = child(dialog, QtWidgets.QTreeWidget, 'actionTree')
+    items = tree.findItems(text, QtCore.Qt.MatchFlag.MatchExactly | QtCore.Qt.MatchFlag.MatchRecursive)
+    assert len(items) == 1
+    tree.setCurrentItem(items[0])
+
+
+def list_texts(dialog):
+    actions = child(dialog, QtWidgets.QListWidget, 'currentToolBarList')
+    return [actions.item(row).text() for row in range(actions.count())]
+
+
+def add_custom_toolbar(editor):
+    """Makes a custom toolbar holding Zoom In through the dialog, applied; returns it."""
+    dialog = Outfitter(editor.window)
+    dialog.setToolBarManager(editor.manager)
+    show(dialog)
+    click(dialog, QtWidgets.QToolButton, 'newButton')
+    # New opens the name's editor; Return keeps the proposed name.
+    editor_widget = QtWidgets.QApplication.focusWidget()
+    if isinstance(editor_widget, QtWidgets.QLineEdit):
+        QtTest.QTest.keyClick(editor_widget, QtCore.Qt.Key.Key_Return)
+    choose_action(dialog, 'Zoom In')
+    click(dialog, QtWidgets.QToolButton, 'rightButton')
+    click(dialog, QtWidgets.QPushButton, 'applyButton')
+    click(dialog, QtWidgets.QPushButton, 'okButton')
+    assert not dialog.isVisible()
+    custom = [t for t in editor.manager.toolBars() if t not in (editor.file_bar, editor.edit_bar)]
+    assert len(custom) == 1
+    dialog.deleteLater()
+    return custom[0]
+
+
+def test_right_and_apply_reach_the_toolbar(editor, state_writer):
+    dialog = Outfitter(editor.window)
+    dialog.setToolBarManager(editor.manager)
+    show(dialog)
+    choose_toolbar(dialog, 'Edit')
+    assert list_texts(dialog) == ['Cut', 'Copy', 'Paste']
+    choose_action(dialog, 'Zoom In')
+    click(dialog, QtWidgets.QToolButton, 'rightButton')
+    assert 'Zoom In' in list_texts(dialog)
+    # Nothing reaches the toolbar before Apply.
+    assert editor.actions['view_zoom_in'] not in editor.edit_bar.actions()
+    click(dialog, QtWidgets.QPushButton, 'applyButton')
+    assert editor.actions['view_zoom_in'] in editor.edit_bar.actions()
+    click(dialog, QtWidgets.QPushButton, 'cancelButton')
+    assert not dialog.isVisible()
+
+    # The C++ library reads these bytes and writes them back unchanged.
+    state = bytes(editor.manager.saveState())
+    assert state_writer(restore=state) == ('true', split(state))
+
+
+def test_custom_toolbar_bytes_match_cpp(editor, state_writer):
+    editor.manager.setExtendedStateEnabled(True)
+    custom = add_custom_toolbar(editor)
+    assert custom.parent() is editor.window
+    assert [a.objectName() for a in custom.actions()] == ['view_zoom_in']
+    state = bytes(editor.manager.saveState(5))
+    assert state_writer(extended=True, version=5, restore=state) == ('true', split(state))
+
+
+def test_python_subclass_sees_show_and_hide(editor):
+    class Dialog(Outfitter):
+        def __init__(self, parent):
+            super().__init__(parent)
+            self.events = []
+
+        def showEvent(self, event):
+            self.events.append('show')
+            super().showEvent(event)
+
+        def hideEvent(self, event):
+            self.events.append('hide')
+            super().hideEvent(event)
+
+    dialog = Dialog(editor.window)
+    dialog.setToolBarManager(editor.manager)
+    show(dialog)
+    # The base class still loads the working copy.
+    assert child(dialog, QtWidgets.QTreeWidget, 'actionTree').topLevelItemCount() > 0
+    dialog.hide()
+    assert dialog.events == ['show', 'hide']
+
+
+def test_options(editor):
+    dialog = Outfitter(editor.window, QtCore.Qt.WindowType.Dialog)
+    assert dialog.options() == NO_OPTIONS
+    assert not dialog.testOption(Option.ActionFilter)
+    dialog.setOption(Option.ActionFilter)
+    assert dialog.testOption(Option.ActionFilter)
+    dialog.setOption(Option.ActionFilter, False)
+    assert not dialog.testOption(Option.ActionFilter)
+    every = (Option.DragAndDrop | Option.ActionFilter | Option.KeyboardNavigation
+             | Option.AccessibleLabels | Option.ToolBarAppearance)
+    dialog.setOptions(every)
+    assert dialog.options() == every
+    for option in (Option.DragAndDrop, Option.ActionFilter, Option.KeyboardNavigation,
+                   Option.AccessibleLabels, Option.ToolBarAppearance):
+        assert dialog.testOption(option)
+    dialog.setToolBarManager(editor.manager)
+    show(dialog)
+    # The filter field comes with ActionFilter.
+    before = len(dialog.findChildren(QtWidgets.QLineEdit))
+    dialog.setOptions(NO_OPTIONS)
+    assert dialog.options() == NO_OPTIONS
+    after = [w for w in dialog.findChildren(QtWidgets.QLineEdit) if w.isVisible()]
+    assert len(after) < before
+    dialog.close()
+
+
+def test_configure_action_opens_the_dialog(editor):
+    action = Outfitter.createConfigureAction(editor.manager, editor.window, Option.ActionFilter)
+    assert action.parent() is editor.window
+    assert action.objectName() == 'options_configure_toolbars'
+    assert action.isEnabled()
+    action.trigger()
+    dialogs = [d for d in editor.window.findChildren(Outfitter) if d.isVisible()]
+    assert len(dialogs) == 1
+    dialog = dialogs[0]
+    assert dialog.isModal() and dialog.testOption(Option.ActionFilter)
+    assert child(dialog, QtWidgets.QTreeWidget, 'actionTree').topLevelItemCount() == 3
+    click(dialog, QtWidgets.QPushButton, 'cancelButton')
+    assert not dialog.isVisible()
+    # The one dialog is kept and opens again.
+    action.trigger()
+    assert dialog.isVisible()
+    click(dialog, QtWidgets.QPushButton, 'cancelButton')
+    # The action disables itself when the manager goes.
+    sip.delete(editor.manager)
+    assert not action.isEnabled()
+
+
+def test_configure_action_outlives_python_references(editor):
+    Outfitter.createConfigureAction(editor.manager, editor.window)
+    gc.collect()
+    found = editor.window.findChild(QAction, 'options_configure_toolbars')
+    assert found is not None and found.isEnabled()
+
+
+def test_install_translations(editor):
+    german = QtCore.QLocale(QtCore.QLocale.Language.German, QtCore.QLocale.Country.Germany)
+    assert Outfitter.installTranslations(german)
+    dialog = Outfitter(editor.window)
+    assert dialog.windowTitle() != 'Customize Toolbars'
+    english = QtCore.QLocale(QtCore.QLocale.Language.English, QtCore.QLocale.Country.UnitedStates)
+    assert not Outfitter.installTranslations(english)
+    assert Outfitter(editor.window).windowTitle() == 'Customize Toolbars'
