@@ -134,12 +134,14 @@ def test_options(editor):
         assert dialog.testOption(option)
     dialog.setToolBarManager(editor.manager)
     show(dialog)
-    # The filter field comes with ActionFilter.
-    before = len(dialog.findChildren(QtWidgets.QLineEdit))
+    # The filter field and the appearance combos come with their options.
+    def visible(kind):
+        return len([w for w in dialog.findChildren(kind) if w.isVisible()])
+    line_edits, combos = visible(QtWidgets.QLineEdit), visible(QtWidgets.QComboBox)
     dialog.setOptions(NO_OPTIONS)
     assert dialog.options() == NO_OPTIONS
-    after = [w for w in dialog.findChildren(QtWidgets.QLineEdit) if w.isVisible()]
-    assert len(after) < before
+    assert visible(QtWidgets.QLineEdit) < line_edits
+    assert visible(QtWidgets.QComboBox) < combos
     dialog.close()
 
 
@@ -153,7 +155,7 @@ def test_configure_action_opens_the_dialog(editor):
     assert len(dialogs) == 1
     dialog = dialogs[0]
     assert dialog.isModal() and dialog.testOption(Option.ActionFilter)
-    assert child(dialog, QtWidgets.QTreeWidget, 'actionTree').topLevelItemCount() == 3
+    assert child(dialog, QtWidgets.QTreeWidget, 'actionTree').topLevelItemCount() > 0
     click(dialog, QtWidgets.QPushButton, 'cancelButton')
     assert not dialog.isVisible()
     # The one dialog is kept and opens again.

@@ -50,7 +50,8 @@ def test_parentless_manager_kept_by_the_dialog(editor):
     del manager
     gc.collect()
     show(dialog)
-    assert child(dialog, QtWidgets.QTreeWidget, 'actionTree').topLevelItemCount() == 1
+    tree = child(dialog, QtWidgets.QTreeWidget, 'actionTree')
+    assert len(tree.findItems('Zoom In', QtCore.Qt.MatchFlag.MatchRecursive)) == 1
     dialog.close()
 
 
