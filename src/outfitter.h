@@ -147,8 +147,8 @@ public:
         // tip (else its tool tip) as the tool tip of its items.
         AccessibleLabels = 0x8,
         // A text position and an icon size for the current toolbar, under its list of actions;
-        // Apply gives them to the toolbar, Restore All puts back the registered ones. Turning it
-        // off drops the choices not applied yet.
+        // Apply gives them to the toolbar, Restore All puts back the registered ones. While it is
+        // off, Apply leaves the toolbars' looks alone.
         ToolBarAppearance = 0x10
     };
     Q_DECLARE_FLAGS(Options, Option)

@@ -229,12 +229,11 @@ void OutfitterAppearance::restoreAll()
 
 void OutfitterPrivate::applyToolBarAppearanceOption()
 {
+    // The choices stay in the working copy while the option is off; Apply leaves them alone then.
     if (options.testFlag(::Outfitter::ToolBarAppearance)) {
         if (!appearance)
             appearance.reset(new OutfitterAppearance(this));
-        return;
+    } else {
+        appearance.reset();
     }
-    appearance.reset();
-    for (ToolBarEntry *entry : std::as_const(allEntries))
-        entry->setLook(std::nullopt);
 }

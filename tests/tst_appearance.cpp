@@ -582,13 +582,15 @@ void tst_Appearance::optionOnWhileShown()
     QCOMPARE(
         child<QComboBox>("textPositionCombo")->currentText(), QStringLiteral("Text beside icons"));
     chooseInCombos(0, 0);
-    // Turning it off drops the choices not applied.
+    // Off, Apply leaves the looks alone; the choice stays in the working copy.
     dialog->setOption(Outfitter::ToolBarAppearance, false);
     child<QPushButton>("applyButton")->click();
     QCOMPARE(editBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
     dialog->setOption(Outfitter::ToolBarAppearance);
-    QCOMPARE(
-        child<QComboBox>("textPositionCombo")->currentText(), QStringLiteral("Text beside icons"));
+    QCOMPARE(child<QComboBox>("textPositionCombo")->currentText(), QStringLiteral("Icons only"));
+    child<QPushButton>("applyButton")->click();
+    QCOMPARE(editBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QCOMPARE(editBar->iconSize(), mainWindow->iconSize());
 }
 
 // --- the context menu -----------------------------------------------------------------------
