@@ -146,8 +146,9 @@ public:
         // KeyboardNavigation), names for the views from their labels, and each action's status
         // tip (else its tool tip) as the tool tip of its items.
         AccessibleLabels = 0x8,
-        // A text position and an icon size for the current toolbar, under its list of actions;
-        // Apply gives them to the toolbar, Restore All puts back the registered ones. While it is
+        // Combo boxes "textPositionCombo" and "iconSizeCombo" under the current toolbar's list: its
+        // text position and icon size in the working copy. Apply gives the toolbars whose choice
+        // changed their new look, Restore All puts back the registered ones; while the option is
         // off, Apply leaves the toolbars' looks alone.
         ToolBarAppearance = 0x10
     };
