@@ -5,8 +5,7 @@ import gc
 
 from savedstate import split
 
-from qt import (NO_OPTIONS, LeftButton, Option, Outfitter, QAction, QtCore, QtTest, QtToolBarManager,
-                QtWidgets, process_deferred_deletes, sip)
+from qt import NO_OPTIONS, LeftButton, Option, Outfitter, QAction, QtCore, QtTest, QtWidgets, sip
 
 
 def child(dialog, kind, name):
@@ -33,7 +32,8 @@ def choose_toolbar(dialog, title):
 
 def choose_action(dialog, text):
     tree = child(dialog, QtWidgets.QTreeWidget, 'actionTree')
-    items = tree.findItems(text, QtCore.Qt.MatchFlag.MatchExactly | QtCore.Qt.MatchFlag.MatchRecursive)
+    flags = QtCore.Qt.MatchFlag.MatchExactly | QtCore.Qt.MatchFlag.MatchRecursive
+    items = tree.findItems(text, flags)
     assert len(items) == 1
     tree.setCurrentItem(items[0])
 

@@ -1,11 +1,13 @@
 """The manager from Python: registering, saving and restoring (bytes compared with the C++
 library's), the extended state, the context menu, resetToDefaults and the automatic settings."""
 
+import gc
+
 import pytest
 
 from savedstate import split
 
-from qt import QAction, QtCore, QtToolBarManager, QtWidgets
+from qt import QAction, QtCore, QtToolBarManager
 
 
 def action_names(tool_bar):
@@ -68,7 +70,6 @@ def test_context_menu_and_configure_action(editor):
     assert manager.configureAction() is None
     # An action without a parent stays alive while the manager holds it.
     manager.setConfigureAction(QAction('Configure'))
-    import gc
     gc.collect()
     assert manager.configureAction().text() == 'Configure'
     manager.setConfigureAction(None)

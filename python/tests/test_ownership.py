@@ -5,7 +5,7 @@ import gc
 
 import pytest
 
-from qt import (Outfitter, QAction, QtCore, QtToolBarManager, QtWidgets,
+from qt import (Outfitter, QtCore, QtToolBarManager, QtWidgets,
                 process_deferred_deletes, sip)
 from test_dialog import child, show
 
