@@ -102,6 +102,7 @@ void OutfitterActionFilter::clear()
     edit->clear();
     entries.clear();
     categories.clear();
+    lastWords.clear();
     stale = true;
 }
 
@@ -135,21 +136,39 @@ void OutfitterActionFilter::collect()
 void OutfitterActionFilter::filter(const QString &text)
 {
     QTreeWidget *tree = d->ui.actionTree;
+    const bool wasStale = stale;
     if (stale)
         collect();
     static const QRegularExpression space(QStringLiteral("\\s+"));
     const QStringList words = text.toCaseFolded().split(space, Qt::SkipEmptyParts);
+    // A word typed on narrows what is shown, a word taken back widens it: either way only the
+    // items on one side need a look.
+    const auto covers = [](const QStringList &wide, const QStringList &narrow) {
+        for (const QString &word : narrow) {
+            bool found = false;
+            for (const QString &other : wide)
+                found = found || other.contains(word);
+            if (!found)
+                return false;
+        }
+        return true;
+    };
+    const bool narrowing = !wasStale && !lastWords.isEmpty() && covers(words, lastWords);
+    const bool widening = !wasStale && !narrowing && covers(lastWords, words);
 
     QTreeWidgetItem *first = nullptr;
     for (Category &group : categories) {
         bool any = false;
         for (int i = group.first; i < group.end; ++i) {
             Entry &entry = entries[i];
-            bool match = true;
-            for (const QString &word : words) {
-                if (!entry.haystack.contains(word)) {
-                    match = false;
-                    break;
+            bool match = !entry.hidden;
+            if ((narrowing && match) || (widening && !match) || (!narrowing && !widening)) {
+                match = true;
+                for (const QString &word : words) {
+                    if (!entry.haystack.contains(word)) {
+                        match = false;
+                        break;
+                    }
                 }
             }
             // Only what changes is touched: most keystrokes narrow a list already narrowed.
@@ -170,6 +189,7 @@ void OutfitterActionFilter::filter(const QString &text)
         }
     }
 
+    lastWords = words;
     if (text.isEmpty())
         return;
     // Typing a few letters and Return adds the best match.

@@ -63,6 +63,8 @@ private:
     QPointer<QVBoxLayout> column;
     QVector<Entry> entries;
     QVector<Category> categories;
+    // The words of the last text filtered, folded.
+    QStringList lastWords;
     // The tree changed since the entries were collected.
     bool stale = true;
 };

@@ -360,6 +360,25 @@ void tst_OutfitterOptions::filterKeys()
     QVERIFY(showWindow(dialog));
     auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("actionFilter"));
     chooseToolBar(QStringLiteral("File"));
+    // Typed on and taken back a letter at a time.
+    QTest::keyClicks(field, QStringLiteral("zoom in"));
+    QCOMPARE(visibleActions(), texts("Zoom In"));
+    for (int i = 0; i < 3; ++i)
+        QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(field->text(), QStringLiteral("zoom"));
+    QCOMPARE(visibleActions(), texts("Zoom In|Zoom Out"));
+    QTest::keyClicks(field, QStringLiteral(" e"));
+    QCOMPARE(visibleActions(), texts("Zoom In|Zoom Out"));
+    QTest::keyClicks(field, QStringLiteral("d"));
+    QCOMPARE(visibleActions(), QStringList());
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QCOMPARE(visibleActions(), texts("Zoom In|Zoom Out"));
+    field->selectAll();
+    QTest::keyClicks(field, QStringLiteral("cut"));
+    QCOMPARE(visibleActions(), texts("Cut"));
+    field->clear();
     QTest::keyClicks(field, QStringLiteral("o"));
     QCOMPARE(d->ui.actionTree->currentItem()->text(0), QStringLiteral("Copy"));
     QTest::keyClick(field, Qt::Key_Down);
