@@ -1339,6 +1339,158 @@ void benchRegistration(Fixture &fixture, int repetitions, Results &results)
     }
 }
 
+// --- the extended state ----------------------------------------------------------------------
+
+constexpr int NewEvery = 10; // one action in ten is new since the save
+constexpr int NewAt = 5;
+
+// The extension block with "defaults known" for the given default lists, written by hand.
+QByteArray extensionBlock(const Fixture &fixture, const QList<QList<QAction *>> &defaults)
+{
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    stream << qint32(ToolBarCount);
+    for (int t = 0; t < ToolBarCount; ++t) {
+        stream << fixture.defaultBars.at(t)->objectName();
+        writeEntries(stream, defaults.at(t));
+    }
+    QByteArray block;
+    QDataStream out(&block, QIODevice::WriteOnly);
+    out << quint8(0xfc) << quint8(1) << qint32(payload.size());
+    out.writeRawData(payload.constData(), static_cast<int>(payload.size()));
+    return block;
+}
+
+// Restoring with and without the extension block: a state with nothing new costs the block's
+// parse and one comparison per default entry on top of the plain restore, which is its floor.
+void benchExtendedSame(Fixture &fixture, int repetitions, Results &results)
+{
+    fixture.manager->setExtendedStateEnabled(false);
+    const QByteArray plain = fixture.manager->saveState();
+    fixture.manager->setExtendedStateEnabled(true);
+    const QByteArray extended = fixture.manager->saveState();
+    fixture.manager->setExtendedStateEnabled(false);
+    if (!extended.startsWith(plain) || extended.size() <= plain.size())
+        fail(QStringLiteral("the extended state does not extend the plain one"));
+    const int batch = batchFor(fixture.actionCount);
+    for (int r = 0; r <= DataRepetitionFactor * repetitions; ++r) {
+        const double operation = timedBatch(batch, [&] {
+            if (!fixture.manager->restoreState(extended))
+                fail(QStringLiteral("restoreState() refused the extended state"));
+        });
+        const double floor = timedBatch(batch, [&] {
+            if (!fixture.manager->restoreState(plain))
+                fail(QStringLiteral("restoreState() refused the plain state"));
+        });
+        if (r > 0) {
+            results[QStringLiteral("extended.same")].values.append(operation);
+            results[QStringLiteral("floor.plainSame")].values.append(floor);
+        }
+    }
+}
+
+// Every toolbar changed, with and without the block (whose defaults are today's: nothing new).
+void benchExtendedChanged(Fixture &fixture, int repetitions, Results &results)
+{
+    QList<QList<QAction *>> defaults = fixture.listsA.mid(0, ToolBarCount);
+    const QByteArray block = extensionBlock(fixture, defaults);
+    const QByteArray extendedA = fixture.stateA + block;
+    const QByteArray extendedB = fixture.stateB + block;
+    bool inA = fixture.inStateA;
+    auto restore = [&](const QByteArray &bytes) {
+        if (!fixture.manager->restoreState(bytes))
+            fail(QStringLiteral("restoreState() refused a state of the fixture"));
+    };
+    for (int r = 0; r <= repetitions; ++r) {
+        const double operation = timed([&] { restore(inA ? extendedB : extendedA); });
+        inA = !inA;
+        const double floor = timed([&] { restore(inA ? fixture.stateB : fixture.stateA); });
+        inA = !inA;
+        if (r > 0) {
+            results[QStringLiteral("extended.changed")].values.append(operation);
+            results[QStringLiteral("floor.plainChanged")].values.append(floor);
+        }
+    }
+    restore(fixture.stateA);
+    fixture.inStateA = true;
+    settle();
+}
+
+// A newer version added one action in ten to every default toolbar: the state names the old
+// default lists, and the user had kept them. Restoring it puts every new action back next to its
+// neighbour. The floor inserts the same actions into plain toolbars at the same places.
+void benchMerge(Fixture &fixture, int repetitions, Results &results)
+{
+    QSet<QAction *> added;
+    QList<QList<QAction *>> old;
+    for (int k = 0; k < fixture.listsA.size(); ++k) {
+        QList<QAction *> list;
+        int position = 0;
+        for (QAction *action : fixture.listsA.at(k)) {
+            if (k < ToolBarCount && action && position++ % NewEvery == NewAt)
+                added.insert(action);
+            else if (!added.contains(action) || !action)
+                list.append(action);
+        }
+        old.append(list);
+    }
+    const QByteArray oldState = fixture.makeState(old);
+    const QByteArray mergeState = oldState + extensionBlock(fixture, old.mid(0, ToolBarCount));
+    auto restore = [&](const QByteArray &bytes) {
+        if (!fixture.manager->restoreState(bytes))
+            fail(QStringLiteral("restoreState() refused a state of the fixture"));
+    };
+    for (int r = 0; r <= repetitions; ++r) {
+        restore(oldState);
+        settle();
+        const double operation = timed([&] { restore(mergeState); });
+        if (r == 0) {
+            for (int t = 0; t < ToolBarCount; ++t) {
+                if (fixture.manager->toolBars().contains(fixture.defaultBars.at(t))
+                    && fixture.defaultBars.at(t)->actions().size() != fixture.listsA.at(t).size())
+                    fail(QStringLiteral("the merge did not bring every new action back"));
+            }
+        }
+
+        for (int t = 0; t < ToolBarCount; ++t)
+            fixture.fillFloorBar(t, old.at(t));
+        settle();
+        const double floor = timed([&] {
+            for (int t = 0; t < ToolBarCount; ++t) {
+                const QList<QAction *> &list = fixture.listsA.at(t);
+                QToolBar *toolBar = fixture.floorBars.at(t);
+                const QList<QAction *> shown = toolBar->actions();
+                // The widget's actions without the new ones, position by position.
+                int next = 0;
+                for (int i = 0; i < list.size(); ++i) {
+                    if (list.at(i) && added.contains(list.at(i))) {
+                        toolBar->insertAction(
+                            next < shown.size() ? shown.at(next) : nullptr, list.at(i));
+                    } else {
+                        ++next;
+                    }
+                }
+            }
+        });
+        if (r > 0) {
+            results[QStringLiteral("merge")].values.append(operation);
+            results[QStringLiteral("floor.insertNew")].values.append(floor);
+        }
+    }
+    restore(fixture.stateA);
+    fixture.inStateA = true;
+    for (int t = 0; t < ToolBarCount; ++t)
+        fixture.fillFloorBar(t, fixture.listsA.at(t));
+    settle();
+}
+
+void benchExtended(Fixture &fixture, int repetitions, Results &results)
+{
+    benchExtendedSame(fixture, repetitions, results);
+    benchExtendedChanged(fixture, repetitions, results);
+    benchMerge(fixture, repetitions, results);
+}
+
 // --- peak memory ------------------------------------------------------------------------------
 
 qint64 peakKilobytes()
@@ -1408,6 +1560,11 @@ const QList<Row> &rows()
         { "restore.changed", "restore, every toolbar changed", "floor.replaceAll",
             "replace every toolbar's content" },
         { "restore.same", "restore, state unchanged", "floor.parse", "parse the bytes" },
+        { "extended.same", "restore extended, nothing new", "floor.plainSame",
+            "restore the plain state" },
+        { "extended.changed", "restore extended, all changed", "floor.plainChanged",
+            "restore the plain state" },
+        { "merge", "restore extended, 10 % new", "floor.insertNew", "insert the new actions" },
         { "save", "save", "floor.write", "write the same names" },
         { "dialog.open", "open the dialog", "floor.dialog", "plain dialog, same views" },
         { "cmd.right", "command: Right", nullptr, nullptr },
@@ -1567,6 +1724,10 @@ void printTargets(const QMap<int, Results> &all)
     for (int n : all.keys())
         ratioAt(n, "restore.same", "floor.parse", 5,
             QStringLiteral("restore, state unchanged / parse floor at N = %1").arg(n));
+    ratioAt(Large, "extended.same", "floor.plainSame", 1.3,
+        QStringLiteral("restore extended, nothing new / plain at N = 10000"));
+    ratioAt(Large, "extended.changed", "floor.plainChanged", 1.3,
+        QStringLiteral("restore extended, all changed / plain at N = 10000"));
     ratioAt(Large, "dialog.open", "floor.dialog", 1.5,
         QStringLiteral("open the dialog / floor at N = 10000"));
     for (const Row &row : rows()) {
@@ -1688,9 +1849,9 @@ int main(int argc, char **argv)
         QStringLiteral("Timed repetitions of each step after a warm-up."), QStringLiteral("count"),
         QStringLiteral("7"));
     const QCommandLineOption onlyOption(QStringLiteral("only"),
-        QStringLiteral(
-            "Groups to run, comma-separated: restore-changed, restore-same, save, "
-            "dialog, commands, drop, apply, appearance, filter, registration, settings, memory."),
+        QStringLiteral("Groups to run, comma-separated: restore-changed, restore-same, save, "
+                       "extended, dialog, commands, drop, apply, appearance, filter, "
+                       "registration, settings, memory."),
         QStringLiteral("groups"));
     QCommandLineOption childOption(QStringLiteral("memory-child"),
         QStringLiteral("Internal: report the peak memory of a mode."), QStringLiteral("mode"));
@@ -1709,10 +1870,10 @@ int main(int argc, char **argv)
     QSet<QString> groups;
     const auto only = parser.value(onlyOption).split(QLatin1Char(','), Qt::SkipEmptyParts);
     const QStringList known = { QStringLiteral("restore-changed"), QStringLiteral("restore-same"),
-        QStringLiteral("save"), QStringLiteral("dialog"), QStringLiteral("commands"),
-        QStringLiteral("drop"), QStringLiteral("apply"), QStringLiteral("appearance"),
-        QStringLiteral("filter"), QStringLiteral("registration"), QStringLiteral("settings"),
-        QStringLiteral("memory") };
+        QStringLiteral("save"), QStringLiteral("extended"), QStringLiteral("dialog"),
+        QStringLiteral("commands"), QStringLiteral("drop"), QStringLiteral("apply"),
+        QStringLiteral("appearance"), QStringLiteral("filter"), QStringLiteral("registration"),
+        QStringLiteral("settings"), QStringLiteral("memory") };
     for (const QString &group : only) {
         if (!known.contains(group.trimmed()))
             fail(QStringLiteral("unknown group '%1'; groups are %2")
@@ -1746,6 +1907,7 @@ int main(int argc, char **argv)
             { "restore-changed", benchRestoreChanged },
             { "restore-same", benchRestoreSame },
             { "save", benchSave },
+            { "extended", benchExtended },
             { "dialog", benchDialogOpen },
             { "apply", benchApply },
             { "appearance", benchAppearance },

@@ -392,7 +392,9 @@ QList<QtToolBarStateApply> QtFullToolBarManagerPrivate::readExtension(const QByt
             if (seen.contains(tag))
                 break;
             seen.insert(tag);
-            QtToolBarStateApply apply = known->read(block.mid(position, length));
+            // A view into the block, which outlives the appliers: they run within restoreState().
+            QtToolBarStateApply apply = known->read(
+                QByteArray::fromRawData(block.constData() + position, static_cast<int>(length)));
             if (!apply)
                 break;
             appliers.append(std::move(apply));

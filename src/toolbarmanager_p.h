@@ -61,9 +61,11 @@ struct QtToolBarStateSection
     // Writes the payload into a stream of its own (default QDataStream settings). Returns false
     // to leave the section out of the block.
     bool (*write)(const QtFullToolBarManagerPrivate *d, QDataStream &payload);
-    // Parses a whole payload without touching the manager. Returns the function that applies it,
-    // or an empty function when the payload does not parse completely (fields that fail to
-    // read, or bytes left over): the block is then ignored from this section on.
+    // Parses a whole payload without touching the manager. The payload is a view whose bytes
+    // stay valid until restoreState() returns: the applier may capture it, nothing may keep it
+    // longer. Returns the function that applies it, or an empty function when the payload does not
+    // parse completely (fields that fail to read, or bytes left over): the block is then ignored
+    // from this section on.
     QtToolBarStateApply (*read)(const QByteArray &payload);
 };
 

@@ -417,7 +417,8 @@ bool QtFullToolBarManagerPrivate::restoreState(QDataStream &stream)
     QList<ToolBarRecord> customRecords;
     if (!readSection(stream, true, &customRecords))
         return false;
-    const QList<QtToolBarStateApply> extension = readExtension(stream.device()->readAll());
+    const QByteArray block = stream.device()->readAll();
+    const QList<QtToolBarStateApply> extension = readExtension(block);
 
     NameLookup lookup(this);
     QtToolBarStateRestored restored;
