@@ -58,8 +58,14 @@ QString sampleText()
 } // namespace
 
 EditorWindow::EditorWindow(QWidget *parent)
+    : EditorWindow(FirstRelease, parent)
+{
+}
+
+EditorWindow::EditorWindow(Release editorRelease, QWidget *parent)
     : QMainWindow(parent)
     , manager(new QtToolBarManager(this))
+    , release(editorRelease)
     , editor(new QPlainTextEdit(this))
 {
     setObjectName(QStringLiteral("editorWindow"));
@@ -77,7 +83,9 @@ EditorWindow::EditorWindow(QWidget *parent)
     createToolBars();
 
     // A right click on a toolbar offers its text position and icon size, locking the positions
-    // and the dialog; the extended state keeps those choices with the configuration.
+    // and the dialog; the extended state keeps those choices with the configuration, and the
+    // default lists, so that actions a later release adds to them show up on toolbars the user
+    // has customized.
     manager->setContextMenuEnabled(true);
     manager->setConfigureAction(configureAction);
     manager->setExtendedStateEnabled(true);
@@ -385,6 +393,8 @@ void EditorWindow::createToolBars()
     QToolBar *fileToolBar = addToolBar(tr("File"));
     fileToolBar->setObjectName(QStringLiteral("fileToolBar"));
     fileToolBar->addActions({ newAction, openAction, saveAction });
+    if (release == NextRelease)
+        fileToolBar->addAction(saveAsAction);
     fileToolBar->addSeparator();
     fileToolBar->addAction(revertAction);
     manager->addToolBar(fileToolBar, tr("File"));

@@ -26,8 +26,13 @@ public:
     // another version is then ignored instead of being half applied.
     static constexpr int StateVersion = 1;
 
+    // The release of the editor to act as. The next release adds "Save As" to the File toolbar:
+    // a state stored by the first release brings it onto the user's own File toolbar.
+    enum Release { FirstRelease, NextRelease };
+
     // Registers everything with the toolbar manager, which then keeps it in the settings.
     explicit EditorWindow(QWidget *parent = nullptr);
+    explicit EditorWindow(Release release, QWidget *parent = nullptr);
     ~EditorWindow() override;
 
     QtToolBarManager *toolBarManager() const { return manager; }
@@ -58,6 +63,7 @@ private:
     void about();
 
     QtToolBarManager *manager = nullptr;
+    Release release = FirstRelease;
     QPlainTextEdit *editor = nullptr;
     QMenu *toolBarMenu = nullptr;
     QFont defaultFont;

@@ -113,6 +113,42 @@ bool makeCustomToolBar(Outfitter *dialog, EditorWindow *window, const QString &n
     return true;
 }
 
+// Chooses a toolbar in the dialog, then one of its actions, and takes it off with "<-" and Apply.
+bool takeOffAction(Outfitter *dialog, const QString &toolBarTitle, const QString &actionText)
+{
+    auto *toolBarList = part<QListWidget>(dialog, "toolBarList");
+    auto *currentToolBarList = part<QListWidget>(dialog, "currentToolBarList");
+    auto *leftButton = part<QToolButton>(dialog, "leftButton");
+    auto *applyButton = part<QPushButton>(dialog, "applyButton");
+    if (!toolBarList || !currentToolBarList || !leftButton || !applyButton)
+        return fail("the dialog's form is incomplete");
+    const QList<QListWidgetItem *> toolBars
+        = toolBarList->findItems(toolBarTitle, Qt::MatchExactly);
+    if (toolBars.isEmpty())
+        return fail("a default toolbar is missing from the dialog");
+    toolBarList->setCurrentItem(toolBars.first());
+    QString plain = actionText;
+    plain.remove(QLatin1Char('&'));
+    const QList<QListWidgetItem *> actions = currentToolBarList->findItems(plain, Qt::MatchExactly);
+    if (actions.isEmpty())
+        return fail("an action is missing from the chosen toolbar");
+    currentToolBarList->setCurrentItem(actions.first());
+    leftButton->click();
+    applyButton->click();
+    settle();
+    return true;
+}
+
+// The toolbar's actions by objectName, separators as "|".
+QString contents(const QToolBar *toolBar)
+{
+    QStringList names;
+    const QList<QAction *> actions = toolBar->actions();
+    for (const QAction *action : actions)
+        names.append(action->isSeparator() ? QStringLiteral("|") : action->objectName());
+    return names.join(QLatin1Char(' '));
+}
+
 QToolBar *toolBarTitled(EditorWindow *window, const QString &title)
 {
     const QList<QToolBar *> toolBars = window->toolBarManager()->toolBars();
@@ -279,5 +315,36 @@ int takeScreenshots(const QString &directory)
     }
     std::printf("restored %d toolbars from the stored configuration\n",
         static_cast<int>(restored.toolBarManager()->toolBars().size()));
+
+    // The user takes "Open" off the File toolbar; the next release adds "Save As" to that
+    // toolbar's defaults. Its first start places "Save As" right after "Save", the nearest
+    // action before it in the new defaults that the user's toolbar still shows.
+    const QString fileTitle = QCoreApplication::translate("EditorWindow", "File");
+    QAction *openAction = restored.findChild<QAction *>(QStringLiteral("fileOpen"));
+    if (!openAction) {
+        fail("the demo lost one of its actions");
+        return 1;
+    }
+    {
+        Outfitter dialog(&restored);
+        dialog.setToolBarManager(restored.toolBarManager());
+        dialog.show();
+        settle();
+        if (!takeOffAction(&dialog, fileTitle, openAction->text()))
+            return 1;
+        dialog.close();
+    }
+    restored.close();
+    EditorWindow nextRelease(EditorWindow::NextRelease);
+    QToolBar *file = toolBarTitled(&nextRelease, fileTitle);
+    const QString expected = QStringLiteral("fileNew fileSave fileSaveAs | fileRevert");
+    if (!file || contents(file) != expected) {
+        std::fprintf(stderr,
+            "outfitter-demo: the File toolbar of the next release shows %s, not %s\n",
+            file ? qPrintable(contents(file)) : "nothing", qPrintable(expected));
+        return 1;
+    }
+    std::printf("the next release added Save As to the customized File toolbar: %s\n",
+        qPrintable(expected));
     return 0;
 }

@@ -258,6 +258,8 @@ void build(Fixture &f)
     f.publicManager = new QtToolBarManager;
     f.manager = QtToolBarManagerPrivate::get(f.publicManager)->manager;
     f.publicManager->setMainWindow(f.mainWindow);
+    // Saved states carry the extension block: restoring the manager's own state merges nothing.
+    f.publicManager->setExtendedStateEnabled(true);
 
     QObject *owner = f.mainWindow;
     QAction *newAction = makeAction(owner, "actionNew", "&New");
@@ -363,7 +365,9 @@ public:
         position = header.size();
         const qint32 defaultCount = int32();
         for (qint32 i = 0; ok && i < defaultCount; ++i) {
-            string();
+            const QString name = text();
+            if (ok)
+                defaultRecordNames.append(name);
             entries();
         }
         const quint8 marker = byte();
@@ -377,8 +381,13 @@ public:
             string();
             entries();
         }
+        plainEnd = position;
         return ok ? Shape::Complete : Shape::Truncated;
     }
+
+    // The names of the default records in stream order, and where a complete plain part ends.
+    QStringList defaultRecordNames;
+    qint64 plainEnd = 0;
 
 private:
     bool take(qint64 count)
@@ -414,6 +423,24 @@ private:
             take(bytes);
     }
 
+    QString text()
+    {
+        const qint64 start = position;
+        string();
+        if (!ok)
+            return QString();
+        const quint32 bytes
+            = static_cast<quint32>((uchar(data.at(start)) << 24) | (uchar(data.at(start + 1)) << 16)
+                | (uchar(data.at(start + 2)) << 8) | uchar(data.at(start + 3)));
+        if (bytes == 0xffffffffu)
+            return QString();
+        QString result;
+        for (quint32 i = 0; i < bytes; i += 2)
+            result.append(QChar(static_cast<ushort>(
+                (uchar(data.at(start + 4 + i)) << 8) | uchar(data.at(start + 5 + i)))));
+        return result;
+    }
+
     void entries()
     {
         const qint32 count = int32();
@@ -425,6 +452,230 @@ private:
     qint64 position = 0;
     bool ok = true;
 };
+
+// The extension block as the library must read it, modelled from its rules: the marker, then
+// tagged sections up to the end; a short header, a length that is negative or overruns, a known
+// tag seen again or a payload that does not parse ends it. "Defaults known" (tag 1) is modelled in
+// full; whether another known section parses is left to that section's own reader.
+struct DefaultsKnownEntry
+{
+    QString name;
+    QStringList entries; // null strings for separators
+};
+
+class BlockModel
+{
+public:
+    // The entries of the "defaults known" section that restoreState applies; false when it
+    // applies none.
+    static bool defaultsKnown(const QByteArray &block, QList<DefaultsKnownEntry> *known)
+    {
+        if (block.isEmpty() || uchar(block.at(0)) != 0xfc)
+            return false;
+        QSet<int> seen;
+        qint64 position = 1;
+        while (position < block.size()) {
+            if (block.size() - position < 5)
+                return false;
+            const int tag = uchar(block.at(position));
+            const qint64 length = static_cast<qint32>(be32(block, position + 1));
+            position += 5;
+            if (length < 0 || length > block.size() - position)
+                return false;
+            const QByteArray payload = block.mid(position, length);
+            position += length;
+            if (tag == 1) {
+                if (seen.contains(tag))
+                    return false;
+                seen.insert(tag);
+                return parse(payload, known);
+            }
+            const QtToolBarStateSection *section = nullptr;
+            for (const QtToolBarStateSection &candidate :
+                QtFullToolBarManagerPrivate::stateSections()) {
+                if (candidate.tag == tag)
+                    section = &candidate;
+            }
+            if (!section)
+                continue;
+            if (seen.contains(tag) || !section->read(payload))
+                return false;
+            seen.insert(tag);
+        }
+        return false;
+    }
+
+private:
+    static quint32 be32(const QByteArray &bytes, qint64 at)
+    {
+        return (quint32(uchar(bytes.at(at))) << 24) | (quint32(uchar(bytes.at(at + 1))) << 16)
+            | (quint32(uchar(bytes.at(at + 2))) << 8) | quint32(uchar(bytes.at(at + 3)));
+    }
+
+    static bool parse(const QByteArray &payload, QList<DefaultsKnownEntry> *known)
+    {
+        qint64 position = 0;
+        bool ok = true;
+        auto count = [&]() -> qint64 {
+            if (!ok || payload.size() - position < 4) {
+                ok = false;
+                return 0;
+            }
+            const quint32 value = be32(payload, position);
+            position += 4;
+            if (value > 0x7fffffffu)
+                ok = false;
+            return ok ? qint64(value) : 0;
+        };
+        auto text = [&]() -> QString {
+            if (!ok || payload.size() - position < 4) {
+                ok = false;
+                return QString();
+            }
+            const quint32 bytes = be32(payload, position);
+            position += 4;
+            if (bytes == 0xffffffffu)
+                return QString();
+            if ((bytes & 1u) || qint64(bytes) > payload.size() - position) {
+                ok = false;
+                return QString();
+            }
+            QString result;
+            for (quint32 i = 0; i < bytes; i += 2)
+                result.append(QChar(static_cast<ushort>(
+                    (uchar(payload.at(position + i)) << 8) | uchar(payload.at(position + i + 1)))));
+            position += bytes;
+            return result.isNull() ? QString(QLatin1String("")) : result;
+        };
+        QList<DefaultsKnownEntry> entries;
+        const qint64 toolBars = count();
+        for (qint64 t = 0; ok && t < toolBars; ++t) {
+            DefaultsKnownEntry entry;
+            entry.name = text();
+            const qint64 names = count();
+            for (qint64 e = 0; ok && e < names; ++e)
+                entry.entries.append(text());
+            entries.append(entry);
+        }
+        if (!ok || position != payload.size())
+            return false;
+        *known = entries;
+        return true;
+    }
+};
+
+// Every managed toolbar's list and the widget action holders, as the plain part left them.
+struct Lists
+{
+    QMap<QToolBar *, QList<QAction *>> defaults;
+    QList<QList<QAction *>> customs; // in the order of customToolBars
+    QMap<QAction *, QToolBar *> holders;
+};
+
+Lists takeLists(const Fixture &f)
+{
+    const QtFullToolBarManagerPrivate *d = QtFullToolBarManagerPrivate::get(f.manager);
+    Lists lists;
+    for (QToolBar *toolBar : f.defaultToolBars)
+        lists.defaults.insert(toolBar, d->toolBarContents.value(toolBar));
+    for (QToolBar *toolBar : d->customToolBars)
+        lists.customs.append(d->toolBarContents.value(toolBar));
+    lists.holders = d->widgetActions;
+    return lists;
+}
+
+QString stateName(const QAction *action)
+{
+    return action->objectName().isEmpty() ? action->text() : action->objectName();
+}
+
+// The merge rule, written as plainly as it reads: for each toolbar that "defaults known" and a
+// default record both name, each action of today's default list whose name the saved list lacks,
+// in order, unless some toolbar shows it already or another toolbar holds it as a widget action,
+// goes right after the nearest earlier default action on the list, else right before the nearest
+// later one, else at the end.
+Lists mergedLists(const Fixture &f, const QStringList &recordNames,
+    const QList<DefaultsKnownEntry> &known, Lists lists)
+{
+    const QMap<QToolBar *, QList<QAction *>> defaultLists = f.manager->defaultToolBars();
+    QMap<QString, QToolBar *> records;
+    for (const QString &name : recordNames) {
+        QToolBar *found = nullptr;
+        for (auto it = defaultLists.cbegin(); !found && it != defaultLists.cend(); ++it) {
+            if (it.key()->objectName() == name)
+                found = it.key();
+        }
+        for (auto it = defaultLists.cbegin(); !found && it != defaultLists.cend(); ++it) {
+            if (it.key()->windowTitle() == name)
+                found = it.key();
+        }
+        if (found)
+            records.insert(name, found);
+    }
+    auto shown = [&lists](QAction *action) {
+        for (const QList<QAction *> &list : std::as_const(lists.defaults)) {
+            if (list.contains(action))
+                return true;
+        }
+        for (const QList<QAction *> &list : std::as_const(lists.customs)) {
+            if (list.contains(action))
+                return true;
+        }
+        return false;
+    };
+    for (const DefaultsKnownEntry &entry : known) {
+        QToolBar *toolBar = records.value(entry.name);
+        if (!toolBar)
+            continue;
+        const QList<QAction *> defaults = defaultLists.value(toolBar);
+        QList<QAction *> &list = lists.defaults[toolBar];
+        for (int i = 0; i < defaults.size(); ++i) {
+            QAction *action = defaults.at(i);
+            if (!action || stateName(action).isEmpty() || entry.entries.contains(stateName(action))
+                || shown(action))
+                continue;
+            QToolBar *holder = lists.holders.value(action, nullptr);
+            if (holder && holder != toolBar)
+                continue;
+            qsizetype at = -1;
+            for (int j = i - 1; at < 0 && j >= 0; --j) {
+                if (defaults.at(j) && list.contains(defaults.at(j)))
+                    at = list.indexOf(defaults.at(j)) + 1;
+            }
+            for (int j = i + 1; at < 0 && j < defaults.size(); ++j) {
+                if (defaults.at(j) && list.contains(defaults.at(j)))
+                    at = list.indexOf(defaults.at(j));
+            }
+            if (at < 0)
+                at = list.size();
+            list.insert(at, action);
+            if (lists.holders.contains(action))
+                lists.holders.insert(action, toolBar);
+        }
+    }
+    return lists;
+}
+
+QString listsDifference(const Lists &want, const Lists &have)
+{
+    for (auto it = want.defaults.cbegin(); it != want.defaults.cend(); ++it) {
+        if (!sameList(it.value(), have.defaults.value(it.key())))
+            return QStringLiteral("default toolbar %1 lists %2 instead of %3")
+                .arg(it.key()->objectName(), describe(have.defaults.value(it.key())),
+                    describe(it.value()));
+    }
+    if (want.customs.size() != have.customs.size())
+        return QStringLiteral("%1 custom toolbars instead of %2")
+            .arg(have.customs.size())
+            .arg(want.customs.size());
+    for (int i = 0; i < want.customs.size(); ++i) {
+        if (!sameList(want.customs.at(i), have.customs.at(i)))
+            return QStringLiteral("custom toolbar %1 lists %2 instead of %3")
+                .arg(i)
+                .arg(describe(have.customs.at(i)), describe(want.customs.at(i)));
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -469,7 +720,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray state(reinterpret_cast<const char *>(data), static_cast<int>(size));
     checkingMessages = true;
 
-    const Shape shape = ShapeReader(state).shape();
+    ShapeReader reader(state);
+    const Shape shape = reader.shape();
+
+    // A complete state is applied as its plain part alone would be, and then merged as the
+    // "defaults known" section that the block applies says.
+    Lists expected;
+    if (shape == Shape::Complete) {
+        if (!f.publicManager->restoreState(state.left(reader.plainEnd), StateVersion))
+            fail(QStringLiteral("the plain part of a complete state was refused"));
+        checkInvariants(f, "after the plain part");
+        const Lists plain = takeLists(f);
+        QList<DefaultsKnownEntry> known;
+        expected = BlockModel::defaultsKnown(state.mid(reader.plainEnd), &known)
+            ? mergedLists(f, reader.defaultRecordNames, known, plain)
+            : plain;
+        reset(f);
+        checkInvariants(f, "after the reset");
+    }
+
     const QList<QToolBar *> before = f.publicManager->toolBars();
     libraryWarnings = 0;
     const bool restored = f.publicManager->restoreState(state, StateVersion);
@@ -496,10 +765,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (restored)
             fail(QStringLiteral("a state with a wrong custom section marker was accepted"));
         break;
-    case Shape::Complete:
+    case Shape::Complete: {
         if (!restored)
             fail(QStringLiteral("a complete state was refused"));
+        const QString difference = listsDifference(expected, takeLists(f));
+        if (!difference.isEmpty())
+            fail(QStringLiteral("the extension block was applied wrongly: ") + difference);
         break;
+    }
     }
 
     // Whatever an accepted state did, saving it and restoring the bytes keeps every toolbar.
