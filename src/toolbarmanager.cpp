@@ -2,10 +2,12 @@
 
 #include <QAction>
 #include <QMainWindow>
+#include <QPointer>
 #include <QToolBar>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -79,24 +81,80 @@ void QtFullToolBarManagerPrivate::toolBarDestroyed(QToolBar *toolBar)
 {
     if (!toolBarContents.contains(toolBar))
         return;
-    // Its actions stay registered; its separators died with it.
+    // Its actions stay registered; its own separators die with it.
+    forgetToolBar(toolBar);
+}
+
+void QtFullToolBarManagerPrivate::forgetToolBar(QToolBar *toolBar)
+{
     const QList<QAction *> contents = toolBarContents.value(toolBar);
+    const QList<QAction *> withSeparators = toolBarContentsWithSeparators.value(toolBar);
     for (QAction *action : contents) {
         if (!action)
             continue;
         auto holders = actionToToolBars.find(action);
         if (holders != actionToToolBars.end())
             holders->removeAll(toolBar);
+        // A recorded holder is a toolbar whose list holds the action.
+        auto holder = widgetActions.find(action);
+        if (holder != widgetActions.end() && holder.value() == toolBar)
+            holder.value() = nullptr;
     }
-    for (auto it = widgetActions.begin(); it != widgetActions.end(); ++it) {
-        if (it.value() == toolBar)
-            it.value() = nullptr;
+    for (qsizetype i = 0; i < contents.size() && i < withSeparators.size(); ++i) {
+        if (!contents.at(i) && withSeparators.at(i))
+            dropSeparator(withSeparators.at(i), toolBar, false);
     }
     toolBarContents.remove(toolBar);
     toolBarContentsWithSeparators.remove(toolBar);
     defaultToolBars.remove(toolBar);
     customToolBars.removeAll(toolBar);
     firstLooks.remove(toolBar);
+    rebuilding.remove(toolBar);
+    toolBarsChanged();
+}
+
+void QtFullToolBarManagerPrivate::keepSeparator(QAction *separator, QToolBar *toolBar)
+{
+    Q_Q(QtFullToolBarManager);
+    if (!separatorToToolBars.contains(separator)) {
+        QObject::connect(separator, &QObject::destroyed, q,
+            [this, separator]() { separatorDestroyed(separator); });
+    }
+    separatorToToolBars.insert(separator, toolBar);
+}
+
+void QtFullToolBarManagerPrivate::dropSeparator(QAction *separator, QToolBar *toolBar, bool dying)
+{
+    separatorToToolBars.remove(separator, toolBar);
+    // One that lives on unlisted would otherwise gather a connection each time it is kept again.
+    if (!dying && !separatorToToolBars.contains(separator) && !watchedActions.contains(separator))
+        unwatch(separator);
+}
+
+void QtFullToolBarManagerPrivate::separatorDestroyed(QAction *separator)
+{
+    const QList<QToolBar *> toolBars = separatorToToolBars.values(separator);
+    if (toolBars.isEmpty())
+        return;
+    separatorToToolBars.remove(separator);
+    for (QToolBar *toolBar : toolBars) {
+        auto withSeparators = toolBarContentsWithSeparators.find(toolBar);
+        if (withSeparators != toolBarContentsWithSeparators.end())
+            std::replace(withSeparators->begin(), withSeparators->end(), separator,
+                static_cast<QAction *>(nullptr));
+    }
+}
+
+bool QtFullToolBarManagerPrivate::standsOn(QAction *action, QToolBar *toolBar) const
+{
+    if (allActions.contains(action))
+        return actionToToolBars.value(action).contains(toolBar);
+    return separatorToToolBars.contains(action, toolBar);
+}
+
+bool QtFullToolBarManagerPrivate::rebuildSuperseded(QToolBar *toolBar, quint64 serial) const
+{
+    return rebuilding.value(toolBar) != serial;
 }
 
 void QtFullToolBarManagerPrivate::mainWindowDestroyed(QMainWindow *window)
@@ -138,6 +196,11 @@ void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions,
         for (QToolBar *toolBar : toolBars)
             fromWidgets[toolBar].append(action);
     }
+    // The records are complete before any widget hears of it: code that runs from inside a
+    // widget's removeAction (an event filter, say) may delete toolbars and actions, or call the
+    // manager again.
+    QList<QPair<QPointer<QToolBar>, QList<QPointer<QAction>>>> widgetWork;
+    widgetWork.reserve(fromWidgets.size());
     for (auto it = fromWidgets.cbegin(); it != fromWidgets.cend(); ++it) {
         QToolBar *toolBar = it.key();
         auto contents = toolBarContents.find(toolBar);
@@ -148,8 +211,11 @@ void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions,
             keep(withSeparators.value());
         if (mode == ForgetMode::RecordsOnly)
             continue;
+        QList<QPointer<QAction>> removed;
+        removed.reserve(it.value().size());
         for (QAction *action : it.value())
-            toolBar->removeAction(action);
+            removed.append(action);
+        widgetWork.append(qMakePair(QPointer<QToolBar>(toolBar), removed));
     }
 
     for (auto it = defaultToolBars.begin(); it != defaultToolBars.end(); ++it)
@@ -169,6 +235,15 @@ void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions,
         keep(categoryList.value());
         if (categoryList->isEmpty())
             categoryToActions.erase(categoryList);
+    }
+
+    for (const auto &work : std::as_const(widgetWork)) {
+        for (const QPointer<QAction> &action : work.second) {
+            if (!work.first)
+                break;
+            if (action)
+                work.first->removeAction(action);
+        }
     }
 }
 
@@ -214,6 +289,116 @@ QToolBar *QtFullToolBarManagerPrivate::toolBarByName(const QString &name) const
             return it.key();
     }
     return nullptr;
+}
+
+void QtFullToolBarManagerPrivate::toolBarsChanged()
+{
+    if (toolBarIndex)
+        toolBarIndex->invalidate();
+}
+
+QtToolBarNameIndex::QtToolBarNameIndex(QtFullToolBarManagerPrivate *manager)
+    : d(manager)
+    , outer(manager->toolBarIndex)
+{
+    d->toolBarIndex = this;
+}
+
+QtToolBarNameIndex::~QtToolBarNameIndex()
+{
+    d->toolBarIndex = outer;
+    // This restore ran inside another one and changed what that one had indexed.
+    if (outer)
+        outer->invalidate();
+}
+
+QString QtToolBarNameIndex::customName(int number)
+{
+    return QStringLiteral("_Custom_Toolbar_%1").arg(number);
+}
+
+void QtToolBarNameIndex::rebuild()
+{
+    byName.clear();
+    byName.reserve(static_cast<int>(d->toolBarContents.size()));
+    for (auto it = d->toolBarContents.cbegin(); it != d->toolBarContents.cend(); ++it) {
+        Entry &entry = byName[it.key()->objectName()];
+        if (!entry.first)
+            entry.first = it.key();
+        ++entry.count;
+    }
+    firstFreeNumber = 1;
+    stale = false;
+}
+
+void QtToolBarNameIndex::insert(const QString &name, QToolBar *toolBar)
+{
+    Entry &entry = byName[name];
+    if (!entry.first || std::less<QToolBar *>()(toolBar, entry.first))
+        entry.first = toolBar;
+    ++entry.count;
+}
+
+void QtToolBarNameIndex::remove(const QString &name, QToolBar *toolBar)
+{
+    auto entry = byName.find(name);
+    if (entry == byName.end()) {
+        stale = true;
+        return;
+    }
+    if (--entry->count == 0) {
+        byName.erase(entry);
+        const QString prefix = customName(0).chopped(1);
+        if (name.startsWith(prefix)) {
+            bool ok = false;
+            const int number = name.mid(prefix.size()).toInt(&ok);
+            if (ok && number > 0 && number < firstFreeNumber)
+                firstFreeNumber = number;
+        }
+    } else if (entry->first == toolBar) {
+        stale = true; // the next of that name would take a walk to find
+    }
+}
+
+QToolBar *QtToolBarNameIndex::find(const QString &name)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (stale)
+            rebuild();
+        QToolBar *toolBar = byName.value(name).first;
+        if (!toolBar)
+            return nullptr;
+        if (d->toolBarContents.contains(toolBar) && toolBar->objectName() == name)
+            return toolBar;
+        stale = true;
+    }
+    return nullptr;
+}
+
+QString QtToolBarNameIndex::freeCustomName()
+{
+    if (stale)
+        rebuild();
+    QString name = customName(firstFreeNumber);
+    while (byName.contains(name))
+        name = customName(++firstFreeNumber);
+    return name;
+}
+
+void QtToolBarNameIndex::added(QToolBar *toolBar)
+{
+    if (!stale)
+        insert(toolBar->objectName(), toolBar);
+}
+
+void QtToolBarNameIndex::renamed(QToolBar *toolBar, const QString &from)
+{
+    const QString to = toolBar->objectName();
+    if (stale || to == from)
+        return;
+    remove(from, toolBar);
+    if (!stale)
+        insert(to, toolBar);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -302,6 +487,8 @@ void QtFullToolBarManager::addDefaultToolBar(QToolBar *toolBar, const QString &c
         withSeparators.append(action);
         if (action->isSeparator()) {
             contents.append(nullptr);
+            if (!d->allActions.contains(action))
+                d->keepSeparator(action, toolBar);
         } else {
             contents.append(action);
             d->actionToToolBars[action].append(toolBar);
@@ -312,6 +499,7 @@ void QtFullToolBarManager::addDefaultToolBar(QToolBar *toolBar, const QString &c
     d->toolBarContentsWithSeparators.insert(toolBar, withSeparators);
     d->firstLooks.insert(toolBar, ToolBarLooks::lookOf(toolBar));
     d->watch(toolBar);
+    d->toolBarsChanged();
 }
 
 QMap<QToolBar *, QList<QAction *>> QtFullToolBarManager::defaultToolBars() const
@@ -338,8 +526,13 @@ QMap<QToolBar *, QList<QAction *>> QtFullToolBarManager::toolBarsActions() const
 void QtFullToolBarManagerPrivate::releaseWidgetActions(
     const QMap<QToolBar *, QList<QAction *>> &actions)
 {
+    // The widgets hear of it once every record is done, through guards: code that runs from inside
+    // removeAction may delete any toolbar or action.
+    QList<QPair<QPointer<QToolBar>, QList<QPointer<QAction>>>> widgetWork;
     for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
         QToolBar *old = it.key();
+        if (!toolBarContents.contains(old))
+            continue;
         QList<QAction *> contents = toolBarContents.value(old);
         QList<QAction *> withSeparators = toolBarContentsWithSeparators.value(old);
         QList<QAction *> released;
@@ -369,13 +562,22 @@ void QtFullToolBarManagerPrivate::releaseWidgetActions(
         toolBarContents.insert(old, contents);
         toolBarContentsWithSeparators.insert(old, withSeparators);
 
+        QList<QPointer<QAction>> fromWidget;
         for (QAction *action : std::as_const(released)) {
             widgetActions.insert(action, nullptr);
-            // Its one widget can only follow it once the old toolbar lets go of it.
-            old->removeAction(action);
+            fromWidget.append(action);
             auto holders = actionToToolBars.find(action);
             if (holders != actionToToolBars.end())
                 holders->removeAll(old);
+        }
+        if (!fromWidget.isEmpty())
+            widgetWork.append(qMakePair(QPointer<QToolBar>(old), fromWidget));
+    }
+    for (const auto &work : std::as_const(widgetWork)) {
+        for (const QPointer<QAction> &action : work.second) {
+            // Its one widget can only follow it once the old toolbar lets go of it.
+            if (work.first && action)
+                work.first->removeAction(action);
         }
     }
 }
@@ -407,36 +609,66 @@ void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> 
             toRelease[holder].append(action);
     }
 
-    d->releaseWidgetActions(toRelease);
+    QPointer<QToolBar> guard(toolBar);
+    if (!toRelease.isEmpty()) {
+        d->releaseWidgetActions(toRelease);
+        // Code that ran from inside may have deleted the toolbar or unregistered an action.
+        if (!guard || !d->toolBarContents.contains(toolBar))
+            return;
+        newContents.erase(
+            std::remove_if(newContents.begin(), newContents.end(),
+                [d](QAction *entry) { return entry && !d->allActions.contains(entry); }),
+            newContents.end());
+    }
 
+    // The records take the new lists before any widget is touched, so that code running from
+    // inside the widget calls below (event filters, slots on a separator's destruction, a widget
+    // action's createWidget) finds them complete. It may delete the toolbar or any action, or
+    // call the manager again; a later rebuild of the same toolbar wins over this one.
+    const quint64 serial = ++d->rebuildSerial;
+    d->rebuilding.insert(toolBar, serial);
+
+    struct Removal
+    {
+        QPointer<QAction> action;
+        bool deleteIt;
+    };
     const QList<QAction *> oldWithSeparators = d->toolBarContentsWithSeparators.value(toolBar);
+    QList<Removal> removals;
+    removals.reserve(oldWithSeparators.size());
     for (QAction *action : oldWithSeparators) {
+        if (!action)
+            continue; // a separator destroyed behind the manager's back
         auto holder = d->widgetActions.find(action);
         if (holder != d->widgetActions.end() && holder.value() == toolBar)
             holder.value() = nullptr;
-        toolBar->removeAction(action);
+        bool deleteIt = false;
         // Only the separators that stand in for null entries are the manager's to delete: never a
         // registered action, and not one that another managed toolbar still shows (its own
         // rebuild deletes it).
         if (action->isSeparator() && !d->allActions.contains(action)) {
-            if (!d->separatorShownElsewhere(action, toolBar))
-                delete action;
+            d->dropSeparator(action, toolBar, true);
+            deleteIt = !d->separatorShownElsewhere(action, toolBar);
         } else {
             auto holders = d->actionToToolBars.find(action);
             if (holders != d->actionToToolBars.end())
                 holders->removeAll(toolBar);
         }
+        removals.append({ action, deleteIt });
     }
 
     QList<QAction *> newWithSeparators;
+    QList<QPointer<QAction>> insertions;
     newWithSeparators.reserve(newContents.size());
+    insertions.reserve(newContents.size());
     for (QAction *action : std::as_const(newContents)) {
-        QAction *inserted = nullptr;
+        QAction *inserted = action;
         if (!action) {
-            inserted = toolBar->insertSeparator(nullptr);
+            // Made without a parent: the toolbar takes it when it shows it.
+            inserted = new QAction;
+            inserted->setSeparator(true);
+            d->keepSeparator(inserted, toolBar);
         } else {
-            toolBar->insertAction(nullptr, action);
-            inserted = action;
             d->actionToToolBars[action].append(toolBar);
             // The toolbar it stands on is its holder, so that its next move takes it off here.
             auto holder = d->widgetActions.find(action);
@@ -444,16 +676,63 @@ void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> 
                 holder.value() = toolBar;
         }
         newWithSeparators.append(inserted);
+        insertions.append(inserted);
     }
-
     d->toolBarContents.insert(toolBar, newContents);
     d->toolBarContentsWithSeparators.insert(toolBar, newWithSeparators);
+
+    for (const Removal &removal : std::as_const(removals)) {
+        if (!guard || !d->toolBarContents.contains(toolBar))
+            break;
+        QAction *action = removal.action.data();
+        if (!action)
+            continue;
+        // A later rebuild from inside this one may have put the action back.
+        if (d->rebuildSuperseded(toolBar, serial) && d->standsOn(action, toolBar))
+            continue;
+        toolBar->removeAction(action);
+        if (removal.deleteIt && removal.action && !d->separatorToToolBars.contains(action))
+            delete action;
+    }
+
+    for (qsizetype i = 0; i < insertions.size(); ++i) {
+        if (!guard || d->rebuildSuperseded(toolBar, serial))
+            break;
+        QAction *action = insertions.at(i).data();
+        if (!action || !d->standsOn(action, toolBar))
+            continue; // unregistered or destroyed from inside this rebuild
+        if (!newContents.at(i)) {
+            action->setParent(toolBar);
+            if (!guard || !insertions.at(i) || d->rebuildSuperseded(toolBar, serial))
+                continue;
+        }
+        toolBar->insertAction(nullptr, action);
+    }
+
+    // Separators made for a toolbar that died or was rebuilt again before it took them.
+    for (qsizetype i = 0; i < insertions.size(); ++i) {
+        QAction *separator = newContents.at(i) ? nullptr : insertions.at(i).data();
+        if (separator && !separator->parent() && !d->separatorToToolBars.contains(separator))
+            delete separator;
+    }
+    if (!d->rebuildSuperseded(toolBar, serial))
+        d->rebuilding.remove(toolBar);
 }
 
 void QtFullToolBarManager::setToolBars(const QMap<QToolBar *, QList<QAction *>> &toolBars)
 {
+    Q_D(QtFullToolBarManager);
+    // One rebuild may delete a toolbar whose turn comes later; only managed ones are alive to
+    // be watched.
+    QList<QPointer<QToolBar>> guards;
+    guards.reserve(toolBars.size());
     for (auto it = toolBars.cbegin(); it != toolBars.cend(); ++it)
-        setToolBar(it.key(), it.value());
+        guards.append(d->toolBarContents.contains(it.key()) ? it.key() : nullptr);
+    qsizetype i = 0;
+    for (auto it = toolBars.cbegin(); it != toolBars.cend(); ++it, ++i) {
+        if (guards.at(i))
+            setToolBar(it.key(), it.value());
+    }
 }
 
 QToolBar *QtFullToolBarManager::createToolBar(const QString &toolBarName)
@@ -462,25 +741,37 @@ QToolBar *QtFullToolBarManager::createToolBar(const QString &toolBarName)
     if (!d->mainWindow)
         return nullptr;
 
-    auto *toolBar = new QToolBar(toolBarName, d->mainWindow);
-    int index = 1;
-    const QString prefix = QStringLiteral("_Custom_Toolbar_");
-    QSet<QString> taken;
-    for (auto it = d->toolBarContents.cbegin(); it != d->toolBarContents.cend(); ++it)
-        taken.insert(it.key()->objectName());
-    QString name = QStringLiteral("%1%2").arg(prefix).arg(index);
-    while (taken.contains(name)) {
-        ++index;
-        name = QStringLiteral("%1%2").arg(prefix).arg(index);
+    QPointer<QMainWindow> window(d->mainWindow);
+    QPointer<QToolBar> toolBar(new QToolBar(toolBarName, window));
+    if (!toolBar || !window)
+        return nullptr; // destroyed by code that ran inside its construction
+    QString name;
+    if (d->toolBarIndex) {
+        name = d->toolBarIndex->freeCustomName();
+    } else {
+        int index = 1;
+        QSet<QString> taken;
+        for (auto it = d->toolBarContents.cbegin(); it != d->toolBarContents.cend(); ++it)
+            taken.insert(it.key()->objectName());
+        name = QtToolBarNameIndex::customName(index);
+        while (taken.contains(name))
+            name = QtToolBarNameIndex::customName(++index);
     }
     toolBar->setObjectName(name);
-    d->mainWindow->addToolBar(toolBar);
+    if (!toolBar)
+        return nullptr;
+    // Managed before the main window hears of it: code that runs from inside addToolBar finds
+    // it in the records, and a deletion there is noticed.
     d->customToolBars.append(toolBar);
     d->toolBarContents.insert(toolBar, QList<QAction *>());
     d->toolBarContentsWithSeparators.insert(toolBar, QList<QAction *>());
     d->firstLooks.insert(toolBar, ToolBarLooks::lookOf(toolBar));
     d->watch(toolBar);
-    return toolBar;
+    if (d->toolBarIndex)
+        d->toolBarIndex->added(toolBar);
+    if (window)
+        window->addToolBar(toolBar);
+    return toolBar.data();
 }
 
 void QtFullToolBarManager::deleteToolBar(QToolBar *toolBar)
@@ -488,11 +779,12 @@ void QtFullToolBarManager::deleteToolBar(QToolBar *toolBar)
     Q_D(QtFullToolBarManager);
     if (!toolBar || !d->toolBarContents.contains(toolBar) || d->defaultToolBars.contains(toolBar))
         return;
+    QPointer<QToolBar> guard(toolBar);
     setToolBar(toolBar, QList<QAction *>());
-    d->customToolBars.removeAll(toolBar);
-    d->toolBarContents.remove(toolBar);
-    d->toolBarContentsWithSeparators.remove(toolBar);
-    d->firstLooks.remove(toolBar);
+    // Code that ran inside the rebuild may have deleted the toolbar, through the manager or not.
+    if (!guard || !d->toolBarContents.contains(toolBar))
+        return;
+    d->forgetToolBar(toolBar);
     d->unwatch(toolBar);
     delete toolBar;
 }
@@ -504,21 +796,30 @@ void QtFullToolBarManager::removeDefaultToolBar(QToolBar *toolBar)
         return;
 
     const QList<QAction *> defaults = d->defaultToolBars.value(toolBar);
+    QPointer<QToolBar> guard(toolBar);
     setToolBar(toolBar, QList<QAction *>());
+    if (!guard || !d->defaultToolBars.contains(toolBar))
+        return; // destroyed or unregistered by code that ran inside the rebuild
     // The toolbar's own records go first: they would be dropped anyway, and the batch below then
     // has no reason to walk them.
-    d->toolBarContents.remove(toolBar);
-    d->toolBarContentsWithSeparators.remove(toolBar);
-    d->defaultToolBars.remove(toolBar);
-    d->firstLooks.remove(toolBar);
+    d->forgetToolBar(toolBar);
     d->unwatch(toolBar);
+    QList<QPointer<QAction>> shown; // null for a separator entry
+    QList<bool> separator;
+    shown.reserve(defaults.size());
+    separator.reserve(defaults.size());
+    for (QAction *action : defaults) {
+        // Only registered actions are certain to be alive here.
+        shown.append(action && d->allActions.contains(action) ? action : nullptr);
+        separator.append(!action);
+    }
     d->forgetActions(defaults, QtFullToolBarManagerPrivate::ForgetMode::TakeOffWidgets);
 
-    for (QAction *action : defaults) {
-        if (action)
-            toolBar->insertAction(nullptr, action);
-        else
-            toolBar->insertSeparator(nullptr);
+    for (qsizetype i = 0; i < shown.size() && guard; ++i) {
+        if (separator.at(i))
+            guard->insertSeparator(nullptr);
+        else if (shown.at(i))
+            guard->insertAction(nullptr, shown.at(i));
     }
 }
 
@@ -535,10 +836,15 @@ void QtFullToolBarManager::resetAllToolBars()
 {
     Q_D(QtFullToolBarManager);
     const QMap<QToolBar *, QList<QAction *>> defaults = d->defaultToolBars;
+    QList<QPointer<QToolBar>> custom;
+    custom.reserve(d->customToolBars.size());
+    for (QToolBar *toolBar : std::as_const(d->customToolBars))
+        custom.append(toolBar);
     setToolBars(defaults);
-    const QList<QToolBar *> custom = d->customToolBars;
-    for (QToolBar *toolBar : custom)
-        deleteToolBar(toolBar);
+    for (const QPointer<QToolBar> &toolBar : std::as_const(custom)) {
+        if (toolBar)
+            deleteToolBar(toolBar);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

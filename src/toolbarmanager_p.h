@@ -68,6 +68,7 @@ struct QtToolBarStateSection
     // from this section on.
     QtToolBarStateApply (*read)(const QByteArray &payload);
 };
+class QtToolBarNameIndex;
 
 // The section "appearance" (AppearanceTag), in stateappearance.cpp: the look of every managed
 // toolbar that differs from its first look, and whether the positions are locked.
@@ -147,6 +148,23 @@ public:
     // written the working copy to this manager.
     void configurationApplied();
 
+    // The separators that stand in the lists with separators. One destroyed behind the manager's
+    // back (the application's own, or one that another manager of the same toolbar deleted) is
+    // forgotten: its position in the list with separators becomes null, its toolbar's content
+    // keeps the separator entry, and the next rebuild of the toolbar makes a new one.
+    void keepSeparator(QAction *separator, QToolBar *toolBar);
+    void dropSeparator(QAction *separator, QToolBar *toolBar, bool dying);
+    void separatorDestroyed(QAction *separator);
+    // The action, registered or a kept separator, stands in the toolbar's list with separators.
+    bool standsOn(QAction *action, QToolBar *toolBar) const;
+    // Drops every record of a managed toolbar; the widget is not touched.
+    void forgetToolBar(QToolBar *toolBar);
+    // The managed toolbars or their names changed other than through the name index.
+    void toolBarsChanged();
+
+    // A rebuild of the toolbar started since the one numbered serial, or the toolbar is gone.
+    bool rebuildSuperseded(QToolBar *toolBar, quint64 serial) const;
+
     QtFullToolBarManager *q_ptr = nullptr;
     // Category name to its actions in the order of registration; a category with none is dropped.
     QMap<QString, QList<QAction *>> categoryToActions;
@@ -184,6 +202,59 @@ public:
     mutable quint64 nameLookupVisits = 0;
     // Set by QtToolBarManager::setAutoSaveSettings(); a QObject child of the manager.
     ToolBarSettings *settings = nullptr;
+
+    // Kept separator to every toolbar whose list with separators holds it.
+    QMultiHash<QAction *, QToolBar *> separatorToToolBars;
+    // The latest rebuild of each toolbar that setToolBar is filling, by number: code that runs
+    // from inside a rebuild may rebuild the same toolbar again, and the latest one wins.
+    QHash<QToolBar *, quint64> rebuilding;
+    quint64 rebuildSerial = 0;
+    // The custom toolbar lookup of a restoreState call in progress, or null.
+    QtToolBarNameIndex *toolBarIndex = nullptr;
+};
+
+// The managed toolbars by object name, for the custom records of one restoreState call: the
+// answer of toolBarByName (the first match in key order of toolBarContents) and the names
+// createToolBar must not generate, each at the cost of a hash lookup instead of a walk over every
+// managed toolbar. While it exists the manager tells it of every toolbar it creates, and the
+// restore of every name it gives; any other change of the managed toolbars (code that ran from
+// inside the restore, a nested restore included) makes it stale, and the next lookup builds it
+// again. A hit is checked against the toolbar's live name, so a rename made by the application
+// from inside the restore cannot give a wrong toolbar.
+class QtToolBarNameIndex
+{
+public:
+    explicit QtToolBarNameIndex(QtFullToolBarManagerPrivate *manager);
+    ~QtToolBarNameIndex();
+
+    static QString customName(int number);
+
+    QToolBar *find(const QString &name);
+    QString freeCustomName();
+    void added(QToolBar *toolBar);
+    void renamed(QToolBar *toolBar, const QString &from);
+    void invalidate() { stale = true; }
+
+private:
+    // Every managed toolbar of a name, counted, and the first of them in key order.
+    struct Entry
+    {
+        QToolBar *first = nullptr;
+        int count = 0;
+    };
+
+    void rebuild();
+    void insert(const QString &name, QToolBar *toolBar);
+    void remove(const QString &name, QToolBar *toolBar);
+
+    QtFullToolBarManagerPrivate *d;
+    QtToolBarNameIndex *outer;
+    QHash<QString, Entry> byName;
+    // No generated name below this number is free.
+    int firstFreeNumber = 1;
+    bool stale = true;
+
+    Q_DISABLE_COPY(QtToolBarNameIndex)
 };
 
 class QtFullToolBarManager : public QObject

@@ -19,6 +19,7 @@
 #include <QDataStream>
 #include <QHash>
 #include <QIODevice>
+#include <QPointer>
 #include <QSet>
 #include <QToolBar>
 
@@ -118,9 +119,11 @@ void writeEntries(QDataStream &stream, const QList<QAction *> &actions)
 // objectName lookup fails. An index lives for one lookup or one restoreState call only: names may
 // change between calls.
 //
-// During the apply phase of restoreState nothing renames, registers or unregisters an action, and
-// default toolbars are looked up only while the default records are applied, before any custom
+// During the apply phase of restoreState the library renames, registers or unregisters no action,
+// and default toolbars are looked up only while the default records are applied, before any custom
 // record renames a toolbar; so the indexes stay equal to fresh scans for as long as they are used.
+// The application's code that runs from inside the restore may unregister or destroy what an
+// index holds: such a hit is never returned, and the indexes are built again.
 class NameLookup
 {
 public:
@@ -196,18 +199,43 @@ private:
         const FirstByName<T> &(NameLookup::*byName)(),
         const FirstByName<T> &(NameLookup::*byFallback)())
     {
-        if (T *object = (this->*byName)().value(name))
+        if (T *object = valueOf(name, byName))
             return object;
         const QByteArray local = name.toLocal8Bit();
         qWarning("QtToolBarManager::restoreState(): cannot find a %s named '%s', trying to match "
                  "using '%s' instead.",
             className, local.constData(), property);
-        if (T *object = (this->*byFallback)().value(name))
+        if (T *object = valueOf(name, byFallback))
             return object;
         qWarning("QtToolBarManager::restoreState(): cannot find a %s with matching '%s' (looking "
                  "for '%s').",
             className, property, local.constData());
         return nullptr;
+    }
+
+    // The object under the name, if it is still registered (an action) or a default toolbar; after
+    // one that is not, every index is built again, from what is registered now.
+    template<typename T>
+    T *valueOf(const QString &name, const FirstByName<T> &(NameLookup::*index)())
+    {
+        T *object = (this->*index)().value(name);
+        if (!object || isKnown(object))
+            return object;
+        forgetAll();
+        return (this->*index)().value(name);
+    }
+    bool isKnown(QAction *action) const { return d->allActions.contains(action); }
+    bool isKnown(QToolBar *toolBar) const { return d->defaultToolBars.contains(toolBar); }
+    void forgetAll()
+    {
+        actionsByNameBuilt = false;
+        actionsByTextBuilt = false;
+        toolBarsByNameBuilt = false;
+        toolBarsByTitleBuilt = false;
+        actionsByName = FirstByName<QAction>();
+        actionsByText = FirstByName<QAction>();
+        toolBarsByName = FirstByName<QToolBar>();
+        toolBarsByTitle = FirstByName<QToolBar>();
     }
 
     // Puts every object under its key, in the order given: the first keeps a shared key.
@@ -315,31 +343,43 @@ void applyDefaultRecords(QtFullToolBarManagerPrivate *d, NameLookup &lookup,
 }
 
 // The custom section, on records already read: rename or create, then delete the unnamed ones.
-// Toolbars are found by their live object names: a record may rename a toolbar that a later
-// record names.
+// Toolbars are found by their live object names, through an index that follows the renames made
+// here: a record may rename a toolbar that a later record names. Any of the calls below may run
+// the application's code (slots on a title or name, event filters), which may delete a toolbar
+// or restore another state: a toolbar that died is skipped.
 void applyCustomRecords(QtFullToolBarManagerPrivate *d, NameLookup &lookup,
     const QList<ToolBarRecord> &records, QtToolBarStateRestored *restored)
 {
-    const QList<QToolBar *> existing = d->customToolBars;
+    QtToolBarNameIndex index(d);
+    QList<QPointer<QToolBar>> existing;
+    existing.reserve(d->customToolBars.size());
+    for (QToolBar *toolBar : std::as_const(d->customToolBars))
+        existing.append(toolBar);
     QSet<QToolBar *> named;
     for (const ToolBarRecord &record : records) {
         const QList<QAction *> actions = lookup.actionList(record.entries);
-        QToolBar *toolBar = d->toolBarByName(record.name);
+        QPointer<QToolBar> toolBar = index.find(record.name);
         if (toolBar) {
-            toolBar->setWindowTitle(record.title);
-            lookup.titleChanged(toolBar);
             named.insert(toolBar);
+            toolBar->setWindowTitle(record.title);
+            if (!toolBar)
+                continue;
+            lookup.titleChanged(toolBar);
         } else {
             toolBar = d->q_ptr->createToolBar(record.title);
         }
-        if (toolBar) {
-            toolBar->setObjectName(record.name);
-            d->q_ptr->setToolBar(toolBar, actions);
-            restored->customRecords.insert(record.name, toolBar);
-        }
+        if (!toolBar)
+            continue;
+        const QString from = toolBar->objectName();
+        toolBar->setObjectName(record.name);
+        if (!toolBar)
+            continue;
+        index.renamed(toolBar, from);
+        d->q_ptr->setToolBar(toolBar, actions);
+        restored->customRecords.insert(record.name, toolBar);
     }
-    for (QToolBar *toolBar : existing) {
-        if (!named.contains(toolBar))
+    for (const QPointer<QToolBar> &toolBar : std::as_const(existing)) {
+        if (toolBar && !named.contains(toolBar))
             d->q_ptr->deleteToolBar(toolBar);
     }
 }

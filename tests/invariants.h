@@ -45,8 +45,14 @@ inline bool isWidgetActionClass(const QAction *action)
 // The widget must show the list with separators in order. Actions the application added behind
 // the manager's back stand ahead of it. Within and behind it only widget actions may stand: one
 // taken off this toolbar's lists for another toolbar stays in this widget until it is rebuilt.
-inline QString widgetViolation(const QList<QAction *> &widget, const QList<QAction *> &managed)
+inline QString widgetViolation(const QList<QAction *> &widget, const QList<QAction *> &listed)
 {
+    // A null stands for a separator destroyed behind the manager's back: nothing to look for.
+    QList<QAction *> managed;
+    for (QAction *action : listed) {
+        if (action)
+            managed.append(action);
+    }
     if (managed.isEmpty())
         return QString();
     QHash<QAction *, int> position;
@@ -244,10 +250,14 @@ inline QStringList toolBarManagerInvariantViolations(QtFullToolBarManager *manag
                         QStringLiteral("toolbar %1: position %2 holds %3 instead of action %4")
                             .arg(describe(toolBar), QString::number(i), describe(standing),
                                 describe(entry)));
-                else if (!entry && (!standing || !standing->isSeparator()))
+                else if (!entry && standing && !standing->isSeparator())
                     violations.append(
                         QStringLiteral("toolbar %1: position %2 holds %3 instead of a separator")
                             .arg(describe(toolBar), QString::number(i), describe(standing)));
+                else if (!entry && standing && !d->separatorToToolBars.contains(standing, toolBar))
+                    violations.append(
+                        QStringLiteral("toolbar %1: separator %2 at position %3 is not watched")
+                            .arg(describe(toolBar), describe(standing), QString::number(i)));
             }
         }
 
@@ -256,6 +266,16 @@ inline QStringList toolBarManagerInvariantViolations(QtFullToolBarManager *manag
         if (!widgetProblem.isEmpty())
             violations.append(
                 QStringLiteral("toolbar %1: %2").arg(describe(toolBar), widgetProblem));
+    }
+
+    // A watched separator is alive and stands in the list with separators it is watched for.
+    for (auto it = d->separatorToToolBars.cbegin(); it != d->separatorToToolBars.cend(); ++it) {
+        const auto list = d->toolBarContentsWithSeparators.constFind(it.value());
+        if (list == d->toolBarContentsWithSeparators.cend() || !list->contains(it.key())
+            || !it.key()->isSeparator())
+            violations.append(
+                QStringLiteral("separator %1 is watched for toolbar %2, whose list lacks it")
+                    .arg(describe(it.key()), describe(it.value())));
     }
 
     for (auto it = d->actionToToolBars.cbegin(); it != d->actionToToolBars.cend(); ++it) {

@@ -331,6 +331,11 @@ private Q_SLOTS:
     void toolBarDestroyed();
     void mainWindowDestroyed_data();
     void mainWindowDestroyed();
+    void separatorDestroyed_data();
+    void separatorDestroyed();
+    void madeSeparatorDestroyed_data();
+    void madeSeparatorDestroyed();
+    void toolBarInTwoManagers();
 
     void invariantCheckerCatches_data();
     void invariantCheckerCatches();
@@ -1736,6 +1741,161 @@ void tst_QtToolBarManager::mainWindowDestroyed()
 // ---------------------------------------------------------------------------------------------
 // The invariant checker itself
 
+void tst_QtToolBarManager::separatorDestroyed_data()
+{
+    QTest::addColumn<Step>("rebuild");
+    QTest::addColumn<QStringList>("after"); // toolBar1's list; empty when it is no longer managed
+    const QStringList defaults = { QStringLiteral("A"), QStringLiteral("|"), QStringLiteral("B") };
+    const QStringList reversed = { QStringLiteral("B"), QStringLiteral("|"), QStringLiteral("A") };
+    QTest::newRow("setToolBar") << Step([](World &w) {
+        w.manager->setToolBar(w.toolBar1,
+            w.actions({ QStringLiteral("B"), QStringLiteral("|"), QStringLiteral("A") }));
+    }) << reversed;
+    QTest::newRow("setToolBar with the same list") << Step([](World &w) {
+        w.manager->setToolBar(w.toolBar1,
+            w.actions({ QStringLiteral("A"), QStringLiteral("|"), QStringLiteral("B") }));
+    }) << defaults;
+    QTest::newRow("resetToolBar after a change") << Step([](World &w) {
+        w.manager->setToolBar(w.toolBar1, w.actions({ QStringLiteral("B") }));
+        QMetaObject::invokeMethod(w.manager, "resetToolBar", Q_ARG(QToolBar *, w.toolBar1));
+    }) << defaults;
+    QTest::newRow("resetAllToolBars") << Step([](World &w) {
+        w.manager->setToolBar(w.toolBar1, w.actions({ QStringLiteral("|"), QStringLiteral("|") }));
+        QMetaObject::invokeMethod(w.manager, "resetAllToolBars");
+    }) << defaults;
+    QTest::newRow("restoreState naming it") << Step([](World &w) {
+        World twin;
+        twin.populate();
+        twin.manager->setToolBar(twin.toolBar1,
+            twin.actions({ QStringLiteral("B"), QStringLiteral("|"), QStringLiteral("A") }));
+        QVERIFY(w.publicManager->restoreState(twin.publicManager->saveState(0), 0));
+    }) << reversed;
+    QTest::newRow("removeToolBar")
+        << Step([](World &w) { w.publicManager->removeToolBar(w.toolBar1); }) << QStringList();
+    QTest::newRow("deleted toolbar")
+        << Step([](World &w) { delete w.toolBar1.data(); }) << QStringList();
+}
+
+void tst_QtToolBarManager::separatorDestroyed()
+{
+    // The application deletes the separator of a registered toolbar, its own object. The manager
+    // forgets it, keeps the separator's place in the list and makes a new one on the next
+    // rebuild; under AddressSanitizer any later touch of the freed one stops the test.
+    QFETCH(Step, rebuild);
+    QFETCH(QStringList, after);
+    World &w = *world;
+    w.populate();
+    QtFullToolBarManagerPrivate *d = w.d();
+    QAction *separator = w.separator1;
+    QVERIFY(d->toolBarContentsWithSeparators.value(w.toolBar1).contains(separator));
+    delete separator;
+    VERIFY_INVARIANTS(w);
+    QCOMPARE(names(w.manager->toolBarsActions().value(w.toolBar1)),
+        QStringList({ QStringLiteral("A"), QStringLiteral("|"), QStringLiteral("B") }));
+    QCOMPARE(d->toolBarContentsWithSeparators.value(w.toolBar1),
+        QList<QAction *>({ w.a, nullptr, w.b }));
+    QVERIFY(!d->separatorToToolBars.contains(separator));
+
+    rebuild(w);
+    if (QTest::currentTestFailed())
+        return;
+    VERIFY_INVARIANTS(w);
+    if (after.isEmpty()) {
+        QVERIFY(!w.toolBar1 || !d->toolBarContents.contains(w.toolBar1));
+        return;
+    }
+    QCOMPARE(names(w.manager->toolBarsActions().value(w.toolBar1)), after);
+    // A rebuilt toolbar shows a new separator in the old one's place; an unchanged list is not
+    // rebuilt, and the place stays empty in the widget.
+    const QList<QAction *> listed = d->toolBarContentsWithSeparators.value(w.toolBar1);
+    QList<QAction *> expected;
+    for (int i = 0; i < after.size(); ++i) {
+        if (listed.at(i))
+            expected.append(listed.at(i));
+        if (after.at(i) == QLatin1String("|") && listed.at(i))
+            QVERIFY(listed.at(i)->isSeparator());
+    }
+    QCOMPARE(w.toolBar1->actions(), expected);
+    w.manager->setToolBar(w.toolBar1, { w.a });
+    VERIFY_INVARIANTS(w);
+    QCOMPARE(w.toolBar1->actions(), QList<QAction *>({ w.a }));
+}
+
+void tst_QtToolBarManager::madeSeparatorDestroyed_data()
+{
+    QTest::addColumn<Step>("rebuild");
+    QTest::newRow("setToolBar") << Step([](World &w) {
+        w.manager->setToolBar(
+            w.custom, w.actions({ QStringLiteral("|"), QStringLiteral("C"), QStringLiteral("|") }));
+    });
+    QTest::newRow("deleteToolBar") << Step([](World &w) { w.manager->deleteToolBar(w.custom); });
+    QTest::newRow("restoreState without it") << Step([](World &w) {
+        World twin;
+        twin.registerToolBars();
+        QVERIFY(w.publicManager->restoreState(twin.publicManager->saveState(0), 0));
+        QVERIFY(!w.custom);
+    });
+    QTest::newRow("resetAllToolBars")
+        << Step([](World &w) { QMetaObject::invokeMethod(w.manager, "resetAllToolBars"); });
+}
+
+void tst_QtToolBarManager::madeSeparatorDestroyed()
+{
+    // A separator the manager made, deleted by the application: forgotten, never freed again.
+    QFETCH(Step, rebuild);
+    World &w = *world;
+    w.populate();
+    QtFullToolBarManagerPrivate *d = w.d();
+    QAction *separator = d->toolBarContentsWithSeparators.value(w.custom).at(1);
+    QVERIFY(separator && separator->isSeparator());
+    delete separator;
+    VERIFY_INVARIANTS(w);
+    QCOMPARE(names(w.manager->toolBarsActions().value(w.custom)),
+        QStringList({ QStringLiteral("A"), QStringLiteral("|"), QStringLiteral("C") }));
+    rebuild(w);
+    if (QTest::currentTestFailed())
+        return;
+    VERIFY_INVARIANTS(w);
+}
+
+void tst_QtToolBarManager::toolBarInTwoManagers()
+{
+    // One toolbar registered with two managers, the application's mistake: each manager deletes
+    // the separators of its own rebuilds, and the other forgets the ones it loses that way.
+    World &w = *world;
+    w.registerToolBars();
+    QtToolBarManager second;
+    QtFullToolBarManager *other = QtToolBarManagerPrivate::get(&second)->manager;
+    second.setMainWindow(w.mainWindow);
+    second.addToolBar(w.toolBar1, QStringLiteral("Main"));
+    QtFullToolBarManagerPrivate *otherD = QtFullToolBarManagerPrivate::get(other);
+    QCOMPARE(otherD->toolBarContentsWithSeparators.value(w.toolBar1).at(1), w.separator1.data());
+
+    w.manager->setToolBar(w.toolBar1, { w.b, nullptr, w.a });
+    QVERIFY(!w.separator1);
+    VERIFY_INVARIANTS(w);
+    QCOMPARE(otherD->toolBarContentsWithSeparators.value(w.toolBar1),
+        QList<QAction *>({ w.a, nullptr, w.b }));
+    QCOMPARE(names(other->toolBarsActions().value(w.toolBar1)),
+        QStringList({ QStringLiteral("A"), QStringLiteral("|"), QStringLiteral("B") }));
+
+    // The second manager's rebuild touches only what lives. The separator the first one made
+    // is unknown to it and stays in the widget.
+    QAction *made = w.d()->toolBarContentsWithSeparators.value(w.toolBar1).at(1);
+    QVERIFY(made && made->isSeparator());
+    other->setToolBar(w.toolBar1, { nullptr, w.a });
+    QCOMPARE(names(other->toolBarsActions().value(w.toolBar1)),
+        QStringList({ QStringLiteral("|"), QStringLiteral("A") }));
+    QVERIFY(w.toolBar1->actions().contains(made));
+
+    // Both go on working on living objects only.
+    w.manager->setToolBar(w.toolBar1, { nullptr, w.b });
+    QVERIFY(w.publicManager->restoreState(second.saveState(0), 0));
+    second.removeToolBar(w.toolBar1);
+    w.publicManager->removeToolBar(w.toolBar1);
+    VERIFY_INVARIANTS(w);
+}
+
 void tst_QtToolBarManager::invariantCheckerCatches_data()
 {
     QTest::addColumn<Step>("corrupt");
@@ -1785,9 +1945,12 @@ void tst_QtToolBarManager::invariantCheckerCatches_data()
     QTest::newRow("plain action at a separator position")
         << Step([](World &w) { w.d()->toolBarContentsWithSeparators[w.toolBar1][1] = w.x; })
         << QStringLiteral("instead of a separator");
-    QTest::newRow("null at a separator position")
+    QTest::newRow("null for a separator that lives")
         << Step([](World &w) { w.d()->toolBarContentsWithSeparators[w.toolBar1][1] = nullptr; })
-        << QStringLiteral("position 1 holds 0x0 instead of a separator");
+        << QStringLiteral("separator 0x[0-9a-f]+ is watched for toolbar 0x[0-9a-f]+, whose list");
+    QTest::newRow("separator not watched")
+        << Step([](World &w) { w.d()->separatorToToolBars.clear(); })
+        << QStringLiteral("separator 0x[0-9a-f]+ at position 1 is not watched");
     QTest::newRow("other action at an action position")
         << Step([](World &w) { w.d()->toolBarContentsWithSeparators[w.toolBar1][0] = w.c; })
         << QStringLiteral("position 0 holds 0x[0-9a-f]+ instead of action");
@@ -1858,6 +2021,9 @@ void tst_QtToolBarManager::invariantCheckerCatches_data()
         << Step([](World &w) { w.manager->setToolBar(w.custom, { w.widget }); }) << QString();
     QTest::newRow("sound: empty action list kept for an action")
         << Step([](World &w) { w.manager->setToolBar(w.toolBar2, { w.widget }); }) << QString();
+    QTest::newRow("sound: separator destroyed behind the manager's back")
+        << Step([](World &w) { delete w.d()->toolBarContentsWithSeparators[w.toolBar1][1]; })
+        << QString();
 }
 
 void tst_QtToolBarManager::invariantCheckerCatches()
