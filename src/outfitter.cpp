@@ -524,36 +524,63 @@ void OutfitterPrivate::actionDestroyed(QAction *action)
 
 void OutfitterPrivate::applyClicked()
 {
-    QtFullToolBarManager *manager = toolBarManager.data();
+    Q_Q(Outfitter);
+    // Each call into the manager or a toolbar may run the application's code (slots on a title or
+    // on a destruction, event filters), which may delete toolbars or actions, restore a state,
+    // hide or delete this dialog, or delete the manager: every step first checks that what it
+    // works on is still there, and the loops walk copies.
+    QPointer<Outfitter> dialog(q);
+    QPointer<QtFullToolBarManager> manager = toolBarManager;
     if (!manager)
         return;
+    const auto stillHere = [&dialog, &manager]() { return dialog && manager; };
 
-    for (auto it = entryToActions.cbegin(); it != entryToActions.cend(); ++it) {
-        QToolBar *toolBar = it.key()->toolBar();
+    const QList<ToolBarEntry *> entries = entryToActions.keys();
+    for (ToolBarEntry *entry : entries) {
+        if (!allEntries.contains(entry) || !entryToActions.contains(entry))
+            continue;
+        QPointer<QToolBar> toolBar = entry->toolBar();
         if (!toolBar)
             continue;
-        manager->setToolBar(toolBar, it.value());
-        toolBar->setWindowTitle(it.key()->name());
+        manager->setToolBar(toolBar, entryToActions.value(entry));
+        if (!stillHere())
+            return;
+        if (toolBar && allEntries.contains(entry))
+            toolBar->setWindowTitle(entry->name());
+        if (!stillHere())
+            return;
     }
 
     const QSet<ToolBarEntry *> removed = removedEntries;
     for (ToolBarEntry *entry : removed) {
-        QToolBar *toolBar = entry->toolBar();
+        if (!removedEntries.contains(entry) || !allEntries.contains(entry))
+            continue;
+        QPointer<QToolBar> toolBar = entry->toolBar();
         removedEntries.remove(entry);
         entryToActions.remove(entry);
         deleteEntry(entry);
         if (toolBar)
             manager->deleteToolBar(toolBar);
+        if (!stillHere())
+            return;
     }
 
     const QSet<ToolBarEntry *> created = createdEntries;
     for (ToolBarEntry *entry : created) {
+        if (!createdEntries.contains(entry) || !allEntries.contains(entry))
+            continue;
         const QString name = entry->name();
         createdEntries.remove(entry);
         const QList<QAction *> actions = entryToActions.value(entry);
-        QToolBar *toolBar = manager->createToolBar(name);
-        entry->setToolBar(toolBar);
-        manager->setToolBar(toolBar, actions);
+        QPointer<QToolBar> toolBar = manager->createToolBar(name);
+        if (!stillHere())
+            return;
+        if (allEntries.contains(entry))
+            entry->setToolBar(toolBar);
+        if (toolBar)
+            manager->setToolBar(toolBar, actions);
+        if (!stillHere())
+            return;
     }
     if (appearance)
         appearance->apply();

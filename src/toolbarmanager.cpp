@@ -691,8 +691,13 @@ void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> 
         if (d->rebuildSuperseded(toolBar, serial) && d->standsOn(action, toolBar))
             continue;
         toolBar->removeAction(action);
-        if (removal.deleteIt && removal.action && !d->separatorToToolBars.contains(action))
-            delete action;
+        if (removal.deleteIt && removal.action && !d->separatorToToolBars.contains(action)) {
+            // Out of the toolbar first: a slot on its destruction may delete the toolbar, which
+            // would delete a child a second time.
+            action->setParent(nullptr);
+            if (removal.action)
+                delete action;
+        }
     }
 
     for (qsizetype i = 0; i < insertions.size(); ++i) {

@@ -1,6 +1,7 @@
 // The dialog's editing commands, Apply, OK, Cancel and Restore All, driven through its widgets
 // the way a user drives them, and checked on the real toolbars of the main window.
 
+#include "invariants.h"
 #include "outfitter.h"
 #include "testsupport.h"
 #include "toolbarmanager_p.h"
@@ -88,6 +89,8 @@ private Q_SLOTS:
     void removeToolBar_data();
     void removeToolBar();
     void applyTwiceCreatesNothingMore();
+    void applyWithCodeRunningInside_data();
+    void applyWithCodeRunningInside();
     void commitEdits_data();
     void commitEdits();
     void managerUnchanged_data();
@@ -134,7 +137,7 @@ private:
     QToolBar *fileBar = nullptr;
     QToolBar *editBar = nullptr;
     QPointer<QToolBar> mine;
-    Outfitter *dialog = nullptr;
+    QPointer<Outfitter> dialog;
 
     QTreeWidget *actionTree = nullptr;
     QListWidget *toolBarList = nullptr;
@@ -880,6 +883,118 @@ void tst_OutfitterCommands::removeToolBar()
     } else {
         QCOMPARE(snapshot(), before);
     }
+}
+
+void tst_OutfitterCommands::applyWithCodeRunningInside_data()
+{
+    // Where the application's code runs during Apply, and what it does there.
+    QTest::addColumn<QString>("hook");
+    QTest::addColumn<QString>("deed");
+    const QStringList hooks = { QStringLiteral("title changed"),
+        QStringLiteral("separator destroyed"), QStringLiteral("custom toolbar destroyed") };
+    const QStringList deeds = { QStringLiteral("restores a state without custom toolbars"),
+        QStringLiteral("deletes that toolbar"), QStringLiteral("deletes a default toolbar"),
+        QStringLiteral("unregisters an action"), QStringLiteral("deletes an action"),
+        QStringLiteral("hides the dialog"), QStringLiteral("deletes the dialog") };
+    for (const QString &hook : hooks) {
+        for (const QString &deed : deeds) {
+            QTest::addRow("on %s, %s", qPrintable(hook), qPrintable(deed)) << hook << deed;
+        }
+    }
+}
+
+void tst_OutfitterCommands::applyWithCodeRunningInside()
+{
+    // Apply retitles, rebuilds, deletes and creates toolbars; a slot on any of it may change the
+    // manager or the dialog under Apply's feet. Nothing freed is touched (AddressSanitizer), and
+    // the manager stays sound.
+    QFETCH(QString, hook);
+    QFETCH(QString, deed);
+    QToolBar *spare = fullManager()->createToolBar(QStringLiteral("Spare"));
+    fullManager()->setToolBar(spare, { nullptr, gamma });
+    QVERIFY(openDialog());
+    // Mine renamed, Spare removed, File without alpha, and a new toolbar Road.
+    chooseToolBar(QStringLiteral("Mine"));
+    QTest::mouseClick(renameButton, Qt::LeftButton);
+    QVERIFY(typeName(toolBarList->currentItem(), QStringLiteral("Mine again")));
+    chooseToolBar(QStringLiteral("Spare"));
+    QTest::mouseClick(removeButton, Qt::LeftButton);
+    chooseToolBar(QStringLiteral("File"));
+    currentToolBarList->setCurrentRow(0);
+    QTest::mouseClick(leftButton, Qt::LeftButton);
+    QTest::mouseClick(newButton, Qt::LeftButton);
+    QVERIFY(typeName(toolBarList->currentItem(), QStringLiteral("Road")));
+    chooseTreeItem(QStringLiteral("Delta"));
+    QTest::mouseClick(rightButton, Qt::LeftButton);
+
+    bool fired = false;
+    const auto act = [this, deed, &fired](QToolBar *toolBar) {
+        if (fired)
+            return;
+        fired = true;
+        if (deed == QLatin1String("restores a state without custom toolbars"))
+            manager->restoreState(QByteArray::fromHex("000000ff00000000fe00000000fd00000000"), 0);
+        else if (deed == QLatin1String("deletes that toolbar"))
+            delete (toolBar ? toolBar : editBar);
+        else if (deed == QLatin1String("deletes a default toolbar"))
+            delete (toolBar == editBar ? static_cast<QToolBar *>(fileBar) : editBar);
+        else if (deed == QLatin1String("unregisters an action"))
+            manager->removeAction(gamma);
+        else if (deed == QLatin1String("deletes an action"))
+            delete gamma;
+        else if (deed == QLatin1String("hides the dialog"))
+            dialog->hide();
+        else if (deed == QLatin1String("deletes the dialog"))
+            delete dialog.data();
+    };
+    // The hooks go with it, whatever way this test ends.
+    std::unique_ptr<QObject> hooks(new QObject);
+    QList<QPointer<QToolBar>> toolBars;
+    for (QToolBar *toolBar : manager->toolBars())
+        toolBars.append(toolBar);
+    for (const QPointer<QToolBar> &toolBar : std::as_const(toolBars)) {
+        if (hook == QLatin1String("title changed")) {
+            connect(toolBar, &QWidget::windowTitleChanged, hooks.get(),
+                [act, toolBar]() { act(toolBar.data()); });
+        } else if (hook == QLatin1String("separator destroyed")) {
+            for (QAction *action : toolBar->actions()) {
+                if (action->isSeparator()) {
+                    QPointer<QObject> holder(toolBar.data());
+                    connect(action, &QObject::destroyed, hooks.get(),
+                        [act, holder]() { act(qobject_cast<QToolBar *>(holder.data())); });
+                }
+            }
+        } else if (!fullManager()->isDefaultToolBar(toolBar)) {
+            connect(toolBar, &QObject::destroyed, hooks.get(), [act]() { act(nullptr); });
+        }
+    }
+
+    // Unregistered or deleted actions leave warnings in the states restored below.
+    static QtMessageHandler previous = nullptr;
+    previous = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (type != QtWarningMsg || !message.startsWith(QLatin1String("QtToolBarManager::")))
+                previous(type, context, message);
+        });
+    const std::unique_ptr<void, void (*)(void *)> restoreHandler(
+        &previous, [](void *) { qInstallMessageHandler(previous); });
+    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QVERIFY(fired);
+    hooks.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QStringList violations = toolBarManagerInvariantViolations(fullManager());
+    QVERIFY2(violations.isEmpty(), qPrintable(violations.join(QLatin1Char('\n'))));
+
+    // Both go on working.
+    if (dialog && dialog->isVisible()) {
+        QTest::mouseClick(applyButton, Qt::LeftButton);
+        QTest::mouseClick(defaultButton, Qt::LeftButton);
+        QTest::mouseClick(okButton, Qt::LeftButton);
+    }
+    const QByteArray state = manager->saveState(0);
+    QVERIFY(manager->restoreState(state, 0));
+    QCOMPARE(manager->saveState(0), state);
+    QVERIFY2(toolBarManagerInvariantViolations(fullManager()).isEmpty(), "after a round trip");
 }
 
 void tst_OutfitterCommands::applyTwiceCreatesNothingMore()

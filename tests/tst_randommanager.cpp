@@ -225,6 +225,7 @@ enum class Op {
     DestroyToolBar,
     DestroyMainWindow,
     InsertBehindBack,
+    DestroySeparator,
 };
 
 struct OpWeight
@@ -254,6 +255,7 @@ constexpr OpWeight opWeights[] = {
     { Op::DestroyToolBar, 2 },
     { Op::DestroyMainWindow, 1 },
     { Op::InsertBehindBack, 2 },
+    { Op::DestroySeparator, 2 },
 };
 
 // A step holds raw random numbers only; they pick objects when the step runs, so a step still
@@ -506,6 +508,8 @@ public:
     QSet<QAction *> otherActions;
     QList<QPointer<QToolBar>> toolBars;
     QList<QPointer<QToolBar>> looseToolBars;
+    // The separators the application put into its toolbars before registering them.
+    QList<QPointer<QAction>> separators;
     QHash<QToolBar *, QSet<QAction *>> insertedBehindBack;
     QList<QByteArray> states;
     Model model;
@@ -585,7 +589,7 @@ QString Runner::run(const Step &step)
                 // The manager deletes the separators it finds in a default toolbar, so the
                 // application keeps no pointer to them: a fresh one each time.
                 if (!action || action == w.separator)
-                    toolBar->addSeparator();
+                    w.separators.append(toolBar->addSeparator());
                 else
                     toolBar->addAction(action);
             }
@@ -828,6 +832,34 @@ QString Runner::run(const Step &step)
         m.mainWindow = nullptr;
         return described;
     }
+    case Op::DestroySeparator: {
+        // The application deletes a separator it made, its own object: mostly one that a
+        // registered toolbar still lists, else one the manager made.
+        QList<QAction *> live;
+        for (const QPointer<QAction> &separator : std::as_const(w.separators)) {
+            if (separator)
+                live.append(separator.data());
+        }
+        QString whose = QStringLiteral("the application's");
+        if (live.isEmpty() || a.at(1) % 4 == 0) {
+            QToolBar *toolBar = w.pickManagedToolBar(a.at(2));
+            live.clear();
+            if (toolBar && toolBar->parent() != w.otherWindow.get()) {
+                const ActionList shown = toolBar->actions();
+                for (QAction *action : shown) {
+                    if (action->isSeparator() && action != w.separator && !m.registered(action))
+                        live.append(action);
+                }
+            }
+            whose = QStringLiteral("a shown");
+        }
+        if (live.isEmpty())
+            return QStringLiteral("(no separator to destroy)");
+        QAction *separator = live.at(static_cast<int>(a.at(0) % live.size()));
+        // The toolbars' lists keep their separator entries: nothing changes in the model.
+        delete separator;
+        return QStringLiteral("delete %1 separator").arg(whose);
+    }
     case Op::InsertBehindBack: {
         // The application puts an unregistered action in front of a managed toolbar's content.
         QToolBar *toolBar = w.pickManagedToolBar(a.at(0));
@@ -937,7 +969,13 @@ QString Runner::check()
                 return QStringLiteral("toolbar %1 shows %2, which the manager does not list")
                     .arg(w.name(toolBar), w.name(action));
         }
-        if (!sameList(shown, it.value()))
+        // A null is a separator the application deleted: the widget shows nothing in its place.
+        ActionList listedLive;
+        for (QAction *action : it.value()) {
+            if (action)
+                listedLive.append(action);
+        }
+        if (!sameList(shown, listedLive))
             return QStringLiteral("toolbar %1 shows %2 in another order than the manager's %3")
                 .arg(w.name(toolBar), w.listName(shown), w.listName(it.value()));
     }

@@ -1,0 +1,416 @@
+// The application's code running from inside the manager's own calls: a slot on a toolbar's
+// title or on the destruction of a separator or a toolbar, an event filter that sees actions come
+// and go. From there it restores a state, deletes a toolbar or an action, or unregisters an
+// action. Whatever it does, the manager touches no freed object (AddressSanitizer stops the test
+// at once), and its records and the toolbars stay sound.
+
+#include "invariants.h"
+#include "toolbarmanager_p.h"
+
+#include <QAction>
+#include <QActionEvent>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolBar>
+
+#include <functional>
+#include <memory>
+
+// Qt's own code is not instrumented, so AddressSanitizer alone would miss Qt reading an object
+// through a pointer kept past its destruction. Freed memory filled with a pattern turns such a
+// read into a crash. Only a sanitized build calls this.
+extern "C" const char *__asan_default_options()
+{
+    return "max_free_fill_size=1024:free_fill_byte=190";
+}
+
+namespace {
+
+// Where the application's code hooks in.
+enum class Hook {
+    TitleChanged, // windowTitleChanged of a custom toolbar
+    ActionAdded, // an event filter on every toolbar
+    ActionRemoved,
+    SeparatorDestroyed, // destroyed() of a separator a toolbar shows
+    ToolBarDestroyed, // destroyed() of a custom toolbar
+};
+
+// What it does there, once.
+enum class Deed {
+    RestoreEmpty, // a state without custom toolbars: deletes every one
+    RestoreSame, // the state the outer call restores, if any; else the saved one
+    DeleteThisToolBar, // the toolbar the hook is about
+    DeleteOtherToolBar, // another custom toolbar
+    UnregisterAction, // the action the hook is about, or one on several toolbars
+    DeleteAction,
+};
+
+// A main window with File [a | b], Edit [c d | e] and the custom toolbars One [a | c],
+// Two [b d] and Three [| e]; `changed` is a state with other lists, One retitled, Two and Three
+// gone and a new toolbar, and `initial` the state the world starts in.
+struct World
+{
+    World()
+    {
+        mainWindow.reset(new QMainWindow);
+        publicManager.reset(new QtToolBarManager);
+        manager = QtToolBarManagerPrivate::get(publicManager.get())->manager;
+        manager->setMainWindow(mainWindow.get());
+        for (const char *name : { "a", "b", "c", "d", "e" }) {
+            auto *action = new QAction(QString::fromLatin1(name).toUpper(), mainWindow.get());
+            action->setObjectName(QString::fromLatin1(name));
+            actions.append(action);
+        }
+        fileBar = new QToolBar(QStringLiteral("File"), mainWindow.get());
+        fileBar->setObjectName(QStringLiteral("file"));
+        fileBar->addAction(act(0));
+        fileBar->addSeparator();
+        fileBar->addAction(act(1));
+        editBar = new QToolBar(QStringLiteral("Edit"), mainWindow.get());
+        editBar->setObjectName(QStringLiteral("edit"));
+        editBar->addAction(act(2));
+        editBar->addAction(act(3));
+        editBar->addSeparator();
+        editBar->addAction(act(4));
+        for (QToolBar *toolBar : { fileBar.data(), editBar.data() }) {
+            mainWindow->addToolBar(toolBar);
+            manager->addDefaultToolBar(toolBar, QStringLiteral("Main"));
+        }
+        QToolBar *one = manager->createToolBar(QStringLiteral("One"));
+        manager->setToolBar(one, { act(0), nullptr, act(2) });
+        QToolBar *two = manager->createToolBar(QStringLiteral("Two"));
+        manager->setToolBar(two, { act(1), act(3) });
+        QToolBar *three = manager->createToolBar(QStringLiteral("Three"));
+        manager->setToolBar(three, { nullptr, act(4) });
+        initial = manager->saveState(0);
+
+        manager->setToolBar(fileBar, { act(1), nullptr, act(0) });
+        manager->setToolBar(editBar, { act(4), nullptr, act(2) });
+        one->setWindowTitle(QStringLiteral("One again"));
+        manager->setToolBar(one, { act(2), nullptr, act(0) });
+        manager->deleteToolBar(two);
+        manager->deleteToolBar(three);
+        QToolBar *fresh = manager->createToolBar(QStringLiteral("New"));
+        manager->setToolBar(fresh, { act(0), nullptr, act(1) });
+        changed = manager->saveState(0);
+        manager->restoreState(initial, 0);
+    }
+
+    ~World()
+    {
+        publicManager.reset();
+        mainWindow.reset();
+    }
+
+    QAction *act(int i) const { return actions.at(i).data(); }
+    QList<QToolBar *> custom() const
+    {
+        return QtFullToolBarManagerPrivate::get(manager)->customToolBars;
+    }
+
+    std::unique_ptr<QMainWindow> mainWindow;
+    std::unique_ptr<QtToolBarManager> publicManager;
+    QtFullToolBarManager *manager = nullptr;
+    QList<QPointer<QAction>> actions;
+    QPointer<QToolBar> fileBar;
+    QPointer<QToolBar> editBar;
+    QByteArray initial;
+    QByteArray changed;
+};
+
+// A manager without toolbars saves these bytes; restoring them deletes every custom toolbar.
+const QByteArray EmptyState = QByteArray::fromHex("000000ff00000000fe00000000fd00000000");
+
+// The application's code: hooked in where asked, it does its deed the first time it runs.
+class Intruder : public QObject
+{
+    Q_OBJECT
+
+public:
+    Intruder(World &world, Hook where, Deed what, const QByteArray &outer)
+        : w(world)
+        , hook(where)
+        , deed(what)
+        , outerState(outer)
+    {
+    }
+
+    void hookIn()
+    {
+        switch (hook) {
+        case Hook::TitleChanged:
+            for (QToolBar *toolBar : w.custom()) {
+                QPointer<QToolBar> guard(toolBar);
+                connect(toolBar, &QWidget::windowTitleChanged, this,
+                    [this, guard]() { act(guard.data(), nullptr); });
+            }
+            break;
+        case Hook::ActionAdded:
+        case Hook::ActionRemoved:
+            QCoreApplication::instance()->installEventFilter(this);
+            break;
+        case Hook::SeparatorDestroyed: {
+            const QList<QToolBar *> toolBars = w.manager->toolBarsActions().keys();
+            for (QToolBar *toolBar : toolBars) {
+                // A separator also dies with its toolbar, which is then no QToolBar any more.
+                QPointer<QObject> guard(toolBar);
+                const QList<QAction *> shown = toolBar->actions();
+                for (QAction *action : shown) {
+                    if (action->isSeparator())
+                        connect(action, &QObject::destroyed, this, [this, guard]() {
+                            act(qobject_cast<QToolBar *>(guard.data()), nullptr);
+                        });
+                }
+            }
+            break;
+        }
+        case Hook::ToolBarDestroyed:
+            for (QToolBar *toolBar : w.custom()) {
+                // The dying toolbar is the one the deed must leave alone: it is being deleted.
+                connect(toolBar, &QObject::destroyed, this, [this]() { act(nullptr, nullptr); });
+            }
+            break;
+        }
+    }
+
+    bool fired = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ActionAdded && event->type() != QEvent::ActionRemoved)
+            return QObject::eventFilter(watched, event);
+        auto *toolBar = qobject_cast<QToolBar *>(watched);
+        QAction *action = static_cast<QActionEvent *>(event)->action();
+        if (!toolBar)
+            return QObject::eventFilter(watched, event);
+        ++actionEvents;
+        const QEvent::Type wanted
+            = hook == Hook::ActionAdded ? QEvent::ActionAdded : QEvent::ActionRemoved;
+        if (event->type() != wanted || fired)
+            return QObject::eventFilter(watched, event);
+
+        QPointer<QToolBar> toolBarAlive(toolBar);
+        const int before = actionEvents;
+        eventAction = action;
+        act(toolBar, action->isSeparator() ? nullptr : action);
+        eventAction = nullptr;
+        // Qt delivers the event to the toolbar after the filters, as a filter that changes the
+        // toolbar must keep in mind: a deleted toolbar must not get it, and an addition that
+        // code inside the filter has already undone or redone must not make a second button.
+        if (!toolBarAlive)
+            return true;
+        if (event->type() == QEvent::ActionAdded && actionEvents != before)
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void act(QToolBar *toolBar, QAction *action)
+    {
+        if (fired)
+            return;
+        fired = true;
+        const QList<QToolBar *> custom = w.custom();
+        switch (deed) {
+        case Deed::RestoreEmpty:
+            w.publicManager->restoreState(EmptyState, 0);
+            break;
+        case Deed::RestoreSame:
+            w.publicManager->restoreState(outerState.isEmpty() ? w.initial : outerState, 0);
+            break;
+        case Deed::DeleteThisToolBar:
+            delete (toolBar ? toolBar : (custom.isEmpty() ? nullptr : custom.first()));
+            break;
+        case Deed::DeleteOtherToolBar:
+            for (int i = custom.size() - 1; i >= 0; --i) {
+                if (custom.at(i) != toolBar) {
+                    delete custom.at(i);
+                    break;
+                }
+            }
+            break;
+        case Deed::UnregisterAction:
+            w.publicManager->removeAction(action ? action : w.act(2));
+            break;
+        case Deed::DeleteAction:
+            // Not the action of the event being filtered: no toolbar can take that one off its
+            // layout once it is freed, with or without the manager.
+            delete (eventAction != w.act(2) ? w.act(2) : w.act(3));
+            break;
+        }
+    }
+
+    World &w;
+    QAction *eventAction = nullptr;
+    int actionEvents = 0;
+    Hook hook;
+    Deed deed;
+    QByteArray outerState;
+};
+
+using Operation = std::function<void(World &)>;
+
+// An action the deed unregistered or deleted is missing from the states restored afterwards:
+// the library's warnings say so, which is expected here. Anything else goes on to QtTest.
+QtMessageHandler previousHandler = nullptr;
+
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QtToolBarManager::")))
+        return;
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+} // namespace
+
+#define VERIFY_MANAGER(manager)                                                                    \
+    do {                                                                                           \
+        const QStringList violations = toolBarManagerInvariantViolations(manager);                 \
+        QVERIFY2(violations.isEmpty(), qPrintable(violations.join(QLatin1Char('\n'))));            \
+    } while (false)
+
+Q_DECLARE_METATYPE(Hook)
+Q_DECLARE_METATYPE(Deed)
+Q_DECLARE_METATYPE(Operation)
+
+class tst_Reentrance : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void fromInside_data();
+    void fromInside();
+};
+
+void tst_Reentrance::init()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+#endif
+    previousHandler = qInstallMessageHandler(messageHandler);
+}
+
+void tst_Reentrance::cleanup()
+{
+    qInstallMessageHandler(previousHandler);
+}
+
+void tst_Reentrance::fromInside_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<bool>("restores");
+    QTest::addColumn<Hook>("hook");
+    QTest::addColumn<Deed>("deed");
+
+    // Each operation with the hooks its calls reach.
+    struct Case
+    {
+        const char *name;
+        Operation operation;
+        bool restores;
+        QList<Hook> hooks;
+    };
+    const Hook added = Hook::ActionAdded;
+    const Hook removed = Hook::ActionRemoved;
+    const Hook separator = Hook::SeparatorDestroyed;
+    const Hook title = Hook::TitleChanged;
+    const Hook toolBarGone = Hook::ToolBarDestroyed;
+    const QList<Case> cases = {
+        { "restoreState", [](World &w) { QVERIFY(w.publicManager->restoreState(w.changed, 0)); },
+            true, { title, added, removed, separator, toolBarGone } },
+        { "setToolBar",
+            [](World &w) {
+                w.manager->setToolBar(
+                    w.fileBar, { w.act(4), nullptr, w.act(0), w.act(1), nullptr });
+            },
+            false, { added, removed, separator } },
+        { "setToolBars",
+            [](World &w) {
+                QMap<QToolBar *, QList<QAction *>> lists;
+                for (QToolBar *toolBar : w.manager->toolBarsActions().keys())
+                    lists.insert(toolBar, { nullptr, w.act(3), nullptr });
+                w.manager->setToolBars(lists);
+            },
+            false, { added, removed, separator } },
+        { "resetAllToolBars",
+            [](World &w) {
+                w.manager->setToolBar(w.fileBar, { w.act(1) });
+                QMetaObject::invokeMethod(w.manager, "resetAllToolBars");
+            },
+            false, { added, removed, separator, toolBarGone } },
+        { "removeToolBar", [](World &w) { w.publicManager->removeToolBar(w.editBar); }, false,
+            { added, removed, separator } },
+        { "removeAction", [](World &w) { w.publicManager->removeAction(w.act(0)); }, false,
+            { removed } },
+        { "deleteToolBar", [](World &w) { w.manager->deleteToolBar(w.custom().first()); }, false,
+            { removed, separator, toolBarGone } },
+        { "createToolBar",
+            [](World &w) {
+                QToolBar *toolBar = w.manager->createToolBar(QStringLiteral("Made"));
+                w.manager->setToolBar(toolBar, { nullptr, w.act(1) });
+            },
+            false, { added } },
+    };
+    const QMap<Hook, const char *> hookNames = {
+        { title, "title changed" },
+        { added, "action added" },
+        { removed, "action removed" },
+        { separator, "separator destroyed" },
+        { toolBarGone, "toolbar destroyed" },
+    };
+    const QList<QPair<const char *, Deed>> deeds = {
+        { "restores a state without custom toolbars", Deed::RestoreEmpty },
+        { "restores the same state", Deed::RestoreSame },
+        { "deletes that toolbar", Deed::DeleteThisToolBar },
+        { "deletes another toolbar", Deed::DeleteOtherToolBar },
+        { "unregisters an action", Deed::UnregisterAction },
+        { "deletes an action", Deed::DeleteAction },
+    };
+    for (const Case &each : cases) {
+        for (Hook hook : each.hooks) {
+            for (const auto &deed : deeds) {
+                QTest::addRow("%s, on %s, %s", each.name, hookNames.value(hook), deed.first)
+                    << each.operation << each.restores << hook << deed.second;
+            }
+        }
+    }
+}
+
+void tst_Reentrance::fromInside()
+{
+    QFETCH(Operation, operation);
+    QFETCH(bool, restores);
+    QFETCH(Hook, hook);
+    QFETCH(Deed, deed);
+    World w;
+    VERIFY_MANAGER(w.manager);
+
+    Intruder intruder(w, hook, deed, restores ? w.changed : QByteArray());
+    intruder.hookIn();
+    operation(w);
+    QCoreApplication::instance()->removeEventFilter(&intruder);
+    intruder.disconnect();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(intruder.fired);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    VERIFY_MANAGER(w.manager);
+
+    // The manager goes on working with what is left.
+    const QByteArray state = w.publicManager->saveState(0);
+    QVERIFY(w.publicManager->restoreState(state, 0));
+    QCOMPARE(w.publicManager->saveState(0), state);
+    QVERIFY(w.publicManager->restoreState(w.changed, 0));
+    QVERIFY(w.publicManager->restoreState(w.initial, 0));
+    VERIFY_MANAGER(w.manager);
+}
+
+QTEST_MAIN(tst_Reentrance)
+#include "tst_reentrance.moc"
