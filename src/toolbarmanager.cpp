@@ -285,6 +285,7 @@ QToolBar *QtFullToolBarManagerPrivate::widgetActionHolder(QAction *action) const
 QToolBar *QtFullToolBarManagerPrivate::toolBarByName(const QString &name) const
 {
     for (auto it = toolBarContents.cbegin(); it != toolBarContents.cend(); ++it) {
+        ++nameLookupVisits;
         if (it.key()->objectName() == name)
             return it.key();
     }
@@ -322,6 +323,7 @@ void QtToolBarNameIndex::rebuild()
     byName.clear();
     byName.reserve(static_cast<int>(d->toolBarContents.size()));
     for (auto it = d->toolBarContents.cbegin(); it != d->toolBarContents.cend(); ++it) {
+        ++d->nameLookupVisits;
         Entry &entry = byName[it.key()->objectName()];
         if (!entry.first)
             entry.first = it.key();
@@ -380,8 +382,10 @@ QString QtToolBarNameIndex::freeCustomName()
     if (stale)
         rebuild();
     QString name = customName(firstFreeNumber);
-    while (byName.contains(name))
+    while (byName.contains(name)) {
+        ++d->nameLookupVisits;
         name = customName(++firstFreeNumber);
+    }
     return name;
 }
 
@@ -756,11 +760,15 @@ QToolBar *QtFullToolBarManager::createToolBar(const QString &toolBarName)
     } else {
         int index = 1;
         QSet<QString> taken;
-        for (auto it = d->toolBarContents.cbegin(); it != d->toolBarContents.cend(); ++it)
+        for (auto it = d->toolBarContents.cbegin(); it != d->toolBarContents.cend(); ++it) {
+            ++d->nameLookupVisits;
             taken.insert(it.key()->objectName());
+        }
         name = QtToolBarNameIndex::customName(index);
-        while (taken.contains(name))
+        while (taken.contains(name)) {
+            ++d->nameLookupVisits;
             name = QtToolBarNameIndex::customName(++index);
+        }
     }
     toolBar->setObjectName(name);
     if (!toolBar)

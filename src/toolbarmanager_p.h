@@ -197,8 +197,9 @@ public:
     bool extendedState = false;
     // Each managed toolbar's look when the manager met it (registration or creation).
     QHash<QToolBar *, ToolBarLook> firstLooks;
-    // The objects the name lookups of saving and restoring have visited so far; the tests hold it
-    // linear in the number of names and objects.
+    // The objects (and generated toolbar names) the name lookups of saving, restoring and
+    // createToolBar have visited so far; the tests hold it linear in the number of names and
+    // objects.
     mutable quint64 nameLookupVisits = 0;
     // Set by QtToolBarManager::setAutoSaveSettings(); a QObject child of the manager.
     ToolBarSettings *settings = nullptr;

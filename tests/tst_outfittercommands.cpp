@@ -916,14 +916,15 @@ void tst_OutfitterCommands::applyWithCodeRunningInside()
     // Mine renamed, Spare removed, File without alpha, and a new toolbar Road.
     chooseToolBar(QStringLiteral("Mine"));
     QTest::mouseClick(renameButton, Qt::LeftButton);
-    QVERIFY(typeName(toolBarList->currentItem(), QStringLiteral("Mine again")));
+    QCOMPARE(typeName(toolBarList->currentItem(), QStringLiteral("Mine again")),
+        QStringLiteral("Mine again"));
     chooseToolBar(QStringLiteral("Spare"));
     QTest::mouseClick(removeButton, Qt::LeftButton);
     chooseToolBar(QStringLiteral("File"));
     currentToolBarList->setCurrentRow(0);
     QTest::mouseClick(leftButton, Qt::LeftButton);
     QTest::mouseClick(newButton, Qt::LeftButton);
-    QVERIFY(typeName(toolBarList->currentItem(), QStringLiteral("Road")));
+    QCOMPARE(typeName(toolBarList->currentItem(), QStringLiteral("Road")), QStringLiteral("Road"));
     chooseTreeItem(QStringLiteral("Delta"));
     QTest::mouseClick(rightButton, Qt::LeftButton);
 

@@ -5,6 +5,7 @@
 // at once), and its records and the toolbars stay sound.
 
 #include "invariants.h"
+#include "testsupport.h"
 #include "toolbarmanager_p.h"
 
 #include <QAction>
@@ -18,14 +19,6 @@
 
 #include <functional>
 #include <memory>
-
-// Qt's own code is not instrumented, so AddressSanitizer alone would miss Qt reading an object
-// through a pointer kept past its destruction. Freed memory filled with a pattern turns such a
-// read into a crash. Only a sanitized build calls this.
-extern "C" const char *__asan_default_options()
-{
-    return "max_free_fill_size=1024:free_fill_byte=190";
-}
 
 namespace {
 

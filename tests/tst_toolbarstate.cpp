@@ -522,6 +522,8 @@ private Q_SLOTS:
     void countsBeyondTheData_data();
     void countsBeyondTheData();
     void randomBytes();
+    void customRecordsAreLinear_data();
+    void customRecordsAreLinear();
     void restoreIsLinear_data();
     void restoreIsLinear();
 };
@@ -1491,6 +1493,60 @@ void tst_ToolBarState::randomBytes()
 // The lookups are indexed once per call: a restore of many names among many actions, each name
 // found by its text only, visits every action a bounded number of times. A scan per name would
 // visit count * count of them.
+// Custom records find their toolbars through one index per restore, and the toolbars they
+// create draw their generated names from one set of taken names: a restore of many custom records
+// visits every managed toolbar a bounded number of times, whether the toolbars exist already,
+// are new, or are new under the very names createToolBar would generate. A lookup per record
+// would visit count * count of them.
+void tst_ToolBarState::customRecordsAreLinear_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QString>("prefix");
+    const QString generated = QStringLiteral("_Custom_Toolbar_");
+    const QString own = QStringLiteral("mine ");
+    QTest::newRow("300 new toolbars, generated names") << 300 << false << generated;
+    QTest::newRow("300 new toolbars, names of their own") << 300 << false << own;
+    QTest::newRow("300 existing toolbars retitled") << 300 << true << generated;
+}
+
+void tst_ToolBarState::customRecordsAreLinear()
+{
+    QFETCH(int, count);
+    QFETCH(bool, existing);
+    QFETCH(QString, prefix);
+    Fixture f;
+    QAction *a = f.newAction(QStringLiteral("a"), QStringLiteral("A"));
+    f.newDefaultToolBar(QStringLiteral("one"), QStringLiteral("One"), { a });
+    if (existing) {
+        for (int i = 0; i < count; ++i)
+            f.newCustomToolBar(QStringLiteral("Old %1").arg(i), { a });
+    }
+    QList<Record> records;
+    for (int i = 0; i < count; ++i)
+        records.append(crec(
+            prefix + QString::number(i + 1), QStringLiteral("T%1").arg(i), QStringLiteral("a")));
+    const QByteArray bytes = state({}, records);
+
+    const quint64 visitsBefore = f.d->nameLookupVisits;
+    QVERIFY(f.manager.restoreState(bytes));
+    const quint64 visits = f.d->nameLookupVisits - visitsBefore;
+    // Same result as a walk per record: every record has its toolbar, named and titled as saved.
+    QCOMPARE(f.d->customToolBars.size(), count);
+    for (int i = 0; i < count; ++i) {
+        QToolBar *toolBar = f.d->customToolBars.at(i);
+        QCOMPARE(toolBar->objectName(), prefix + QString::number(i + 1));
+        QCOMPARE(toolBar->windowTitle(), QStringLiteral("T%1").arg(i));
+        QCOMPARE(f.full->toolBarsActions().value(toolBar), QList<QAction *>({ a }));
+    }
+    const quint64 toolBars = f.d->toolBarContents.size();
+    QVERIFY2(visits <= 4 * (toolBars + static_cast<quint64>(count) + 1),
+        qPrintable(QStringLiteral("%1 visits for %2 records among %3 toolbars")
+                       .arg(visits)
+                       .arg(count)
+                       .arg(toolBars)));
+}
+
 void tst_ToolBarState::restoreIsLinear_data()
 {
     QTest::addColumn<int>("count");
