@@ -1657,6 +1657,115 @@ void printTable(int actionCount, const Results &results)
     out().flush();
 }
 
+// Restoring a state of many custom toolbars of one action each: into a manager that has none of
+// them (new: each is created, named, filled) and into one that has them all (existing: each is
+// found and retitled), next to Qt's own cost of the same result: adding that many filled toolbars
+// to a main window, and retitling them. QMainWindow::addToolBar is itself super-linear, which the
+// new case inherits.
+void benchCustomRestore(int customCount, int repetitions, Results &results)
+{
+    QMainWindow window;
+    window.resize(1280, 800);
+    QList<QAction *> actions;
+    QtToolBarManager manager;
+    manager.setMainWindow(&window);
+    for (int i = 0; i < 100; ++i) {
+        auto *action = new QAction(QStringLiteral("Action %1").arg(i), &window);
+        action->setObjectName(QStringLiteral("action%1").arg(i));
+        actions.append(action);
+        manager.addAction(action, categoryName(i));
+    }
+    const auto stateWith = [&](const QString &titleFormat) {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << qint32(0xff) << qint32(0) << quint8(0xfe) << qint32(0) << quint8(0xfd)
+               << qint32(customCount);
+        for (int c = 0; c < customCount; ++c) {
+            stream << customObjectName(c) << titleFormat.arg(c + 1) << qint32(1)
+                   << actions.at(c % actions.size())->objectName();
+        }
+        return bytes;
+    };
+    const QByteArray stateA = stateWith(QStringLiteral("Custom %1"));
+    const QByteArray stateB = stateWith(QStringLiteral("Custom %1 again"));
+    // No toolbar at all: restoring it deletes every custom one.
+    const QByteArray empty = QByteArray::fromHex("000000ff00000000fe00000000fd00000000");
+    window.show();
+    settle();
+
+    const bool warmUp = customCount < 10000;
+    for (int r = warmUp ? 0 : 1; r <= repetitions; ++r) {
+        const double created = timed([&] {
+            if (!manager.restoreState(stateA))
+                fail(QStringLiteral("restoreState() refused the custom toolbars"));
+        });
+        if (manager.toolBars().size() != customCount)
+            fail(QStringLiteral("restoring made %1 custom toolbars, not %2")
+                     .arg(manager.toolBars().size())
+                     .arg(customCount));
+        const double existing = timed([&] { manager.restoreState(stateB); });
+        manager.restoreState(empty);
+        settle();
+
+        QList<QToolBar *> floorBars;
+        const double added = timed([&] {
+            for (int c = 0; c < customCount; ++c) {
+                auto *toolBar = new QToolBar(customTitle(c), &window);
+                toolBar->setObjectName(customObjectName(c));
+                window.addToolBar(toolBar);
+                toolBar->addAction(actions.at(c % actions.size()));
+                floorBars.append(toolBar);
+            }
+        });
+        const double retitled = timed([&] {
+            for (int c = 0; c < customCount; ++c)
+                floorBars.at(c)->setWindowTitle(QStringLiteral("Custom %1 again").arg(c + 1));
+        });
+        qDeleteAll(floorBars);
+        settle();
+        if (r > 0) {
+            results[QStringLiteral("custom.new")].values.append(created);
+            results[QStringLiteral("floor.addToolBars")].values.append(added);
+            results[QStringLiteral("custom.existing")].values.append(existing);
+            results[QStringLiteral("floor.retitle")].values.append(retitled);
+        }
+    }
+}
+
+void printCustomTable(const QMap<int, Results> &all)
+{
+    out() << "\nRestore with M custom toolbars of one action each (100 actions registered)\n";
+    out() << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                 .arg(QStringLiteral("M"), 6)
+                 .arg(QStringLiteral("operation"), -26)
+                 .arg(QStringLiteral("ms: median [min–max]"), -26)
+                 .arg(QStringLiteral("Qt's floor"), -32)
+                 .arg(QStringLiteral("ms: median [min–max]"), -26)
+                 .arg(QStringLiteral("ratio"), 6);
+    const QList<Row> customRows = {
+        { "custom.new", "restore, toolbars new", "floor.addToolBars",
+            "addToolBar that many, filled" },
+        { "custom.existing", "restore, toolbars existing", "floor.retitle",
+            "retitle that many toolbars" },
+    };
+    for (auto it = all.cbegin(); it != all.cend(); ++it) {
+        for (const Row &row : customRows) {
+            const Samples operation = it.value().value(QLatin1String(row.key));
+            const Samples floor = it.value().value(QLatin1String(row.floorKey));
+            if (operation.isEmpty() || floor.isEmpty())
+                continue;
+            out() << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
+                         .arg(it.key(), 6)
+                         .arg(QLatin1String(row.label), -26)
+                         .arg(timing(operation), -26)
+                         .arg(QLatin1String(row.floorLabel), -32)
+                         .arg(timing(floor), -26)
+                         .arg(QString::number(operation.median() / floor.median(), 'f', 2), 6);
+        }
+    }
+    out().flush();
+}
+
 double medianOf(const QMap<int, Results> &all, int actionCount, const char *key)
 {
     return all.value(actionCount).value(QLatin1String(key)).median();
@@ -1851,12 +1960,16 @@ int main(int argc, char **argv)
     const QCommandLineOption onlyOption(QStringLiteral("only"),
         QStringLiteral("Groups to run, comma-separated: restore-changed, restore-same, save, "
                        "extended, dialog, commands, drop, apply, appearance, filter, "
-                       "registration, settings, memory."),
+                       "registration, settings, custom-restore, memory."),
         QStringLiteral("groups"));
+    const QCommandLineOption customOption(QStringLiteral("custom-counts"),
+        QStringLiteral("Numbers of custom toolbars for the custom-restore group, comma-separated; "
+                       "at 10000 and above, one timed repetition without a warm-up."),
+        QStringLiteral("list"), QStringLiteral("1000,10000"));
     QCommandLineOption childOption(QStringLiteral("memory-child"),
         QStringLiteral("Internal: report the peak memory of a mode."), QStringLiteral("mode"));
     childOption.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOptions({ sizesOption, repetitionsOption, onlyOption, childOption });
+    parser.addOptions({ sizesOption, repetitionsOption, onlyOption, customOption, childOption });
     parser.process(app);
 
     const QList<int> sizes = parseSizes(parser.value(sizesOption));
@@ -1873,7 +1986,7 @@ int main(int argc, char **argv)
         QStringLiteral("save"), QStringLiteral("extended"), QStringLiteral("dialog"),
         QStringLiteral("commands"), QStringLiteral("drop"), QStringLiteral("apply"),
         QStringLiteral("appearance"), QStringLiteral("filter"), QStringLiteral("registration"),
-        QStringLiteral("settings"), QStringLiteral("memory") };
+        QStringLiteral("settings"), QStringLiteral("custom-restore"), QStringLiteral("memory") };
     for (const QString &group : only) {
         if (!known.contains(group.trimmed()))
             fail(QStringLiteral("unknown group '%1'; groups are %2")
@@ -1931,6 +2044,14 @@ int main(int argc, char **argv)
     for (int i = 0; i + 1 < measured.size(); ++i)
         printGrowth(all, measured.at(i), measured.at(i + 1));
     printTargets(all);
+    if (wanted("custom-restore")) {
+        QMap<int, Results> custom;
+        for (int count : parseSizes(parser.value(customOption))) {
+            benchCustomRestore(count, count >= 10000 ? 1 : repetitions, custom[count]);
+            settle();
+        }
+        printCustomTable(custom);
+    }
     if (wanted("memory"))
         printMemory(sizes);
     out() << "\nTotal time: " << QString::number(total.elapsed() / 1000.0, 'f', 1) << " s\n";

@@ -522,6 +522,8 @@ private Q_SLOTS:
     void countsBeyondTheData_data();
     void countsBeyondTheData();
     void randomBytes();
+    void readmeNameTable_data();
+    void readmeNameTable();
     void customRecordsAreLinear_data();
     void customRecordsAreLinear();
     void restoreIsLinear_data();
@@ -1493,6 +1495,150 @@ void tst_ToolBarState::randomBytes()
 // The lookups are indexed once per call: a restore of many names among many actions, each name
 // found by its text only, visits every action a bounded number of times. A scan per name would
 // visit count * count of them.
+// The README's table of what restoreState does with names changed since saving, row by row as
+// written there. The fallback compares the saved name with today's texts (titles), so it finds
+// what was saved by its text (title) because it had no objectName then, and nothing else.
+void tst_ToolBarState::readmeNameTable_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("warnings");
+    // An action stands in two saved lists: its warnings come twice.
+    QTest::newRow("nothing") << 0 << 0;
+    QTest::newRow("an action had no objectName when saved") << 1 << 2;
+    QTest::newRow("an action's objectName changed, its text did not") << 2 << 4;
+    QTest::newRow("an action is no longer registered") << 3 << 4;
+    QTest::newRow("an action saved by its text has another text now") << 4 << 4;
+    QTest::newRow("a default toolbar had no objectName when saved") << 5 << 1;
+    QTest::newRow("a default toolbar's objectName changed") << 6 << 2;
+    QTest::newRow("a default toolbar is no longer registered") << 7 << 2;
+    QTest::newRow("a default toolbar is not in the bytes") << 8 << 0;
+    QTest::newRow("a custom toolbar in the bytes does not exist") << 9 << 0;
+    QTest::newRow("a custom toolbar's objectName changed") << 10 << 0;
+    QTest::newRow("a custom toolbar exists but is not in the bytes") << 11 << 0;
+}
+
+void tst_ToolBarState::readmeNameTable()
+{
+    QFETCH(int, row);
+    QFETCH(int, warnings);
+    Fixture f;
+    QAction *open = f.newAction(QStringLiteral("open"), QStringLiteral("&Open"));
+    QAction *save = f.newAction(QStringLiteral("save"), QStringLiteral("&Save"));
+    QToolBar *file = f.newDefaultToolBar(
+        QStringLiteral("file"), QStringLiteral("File"), { open, nullptr, save });
+    QToolBar *mine = f.newCustomToolBar(QStringLiteral("Mine"), { save, open });
+    const QString mineName = mine->objectName();
+    if (row == 1 || row == 4)
+        open->setObjectName(QString()); // saved by its text
+    if (row == 5)
+        file->setObjectName(QString()); // saved by its title
+    // Saved the other way round, so that a record that applies shows.
+    f.full->setToolBar(file, { save, nullptr, open });
+    QByteArray bytes;
+    {
+        MessageCatcher saving; // the save warnings of the nameless rows
+        bytes = f.manager.saveState();
+    }
+    f.full->setToolBar(file, { open, nullptr, save });
+    f.full->setToolBar(mine, { open });
+
+    QPointer<QToolBar> mineAlive(mine);
+    QPointer<QToolBar> laterAlive;
+    QToolBar *later = nullptr;
+    switch (row) {
+    case 1:
+    case 2:
+        open->setObjectName(QStringLiteral("openFile"));
+        break;
+    case 3:
+        f.manager.removeAction(open);
+        break;
+    case 4:
+        open->setText(QStringLiteral("&Open File"));
+        break;
+    case 5:
+    case 6:
+        file->setObjectName(QStringLiteral("fileBar"));
+        break;
+    case 7:
+        f.manager.removeToolBar(file);
+        // removeToolBar unregistered the toolbar's actions too; they come back on their own.
+        f.manager.addAction(open, QStringLiteral("Misc"));
+        f.manager.addAction(save, QStringLiteral("Misc"));
+        f.full->setToolBar(mine, { open });
+        break;
+    case 8:
+        later = f.newDefaultToolBar(QStringLiteral("later"), QStringLiteral("Later"), { save });
+        break;
+    case 9:
+        f.full->deleteToolBar(mine);
+        break;
+    case 10:
+        mine->setObjectName(QStringLiteral("renamed"));
+        break;
+    case 11:
+        later = f.newCustomToolBar(QStringLiteral("Later"), { save });
+        break;
+    default:
+        break;
+    }
+    laterAlive = later;
+
+    auto catcher = std::make_unique<MessageCatcher>();
+    QVERIFY(f.manager.restoreState(bytes));
+    const QStringList seen = catcher->take();
+    catcher.reset();
+    QCOMPARE(seen.size(), warnings);
+
+    const auto listOf
+        = [&f](QToolBar *toolBar) { return f.full->toolBarsActions().value(toolBar); };
+    switch (row) {
+    case 0:
+    case 1: // found by its text: the list comes back as saved
+        QCOMPARE(listOf(file), QList<QAction *>({ save, nullptr, open }));
+        QCOMPARE(listOf(mineAlive), QList<QAction *>({ save, open }));
+        break;
+    case 2: // the old objectName matches no text: left out; the separator stays
+    case 3:
+    case 4:
+        QCOMPARE(listOf(file), QList<QAction *>({ save, nullptr }));
+        QCOMPARE(listOf(mineAlive), QList<QAction *>({ save }));
+        break;
+    case 5: // found by its title
+        QCOMPARE(listOf(file), QList<QAction *>({ save, nullptr, open }));
+        break;
+    case 6: // the record is skipped, the toolbar keeps its current list; the rest is applied
+        QCOMPARE(listOf(file), QList<QAction *>({ open, nullptr, save }));
+        QCOMPARE(listOf(mineAlive), QList<QAction *>({ save, open }));
+        break;
+    case 7:
+        QVERIFY(!f.full->toolBarsActions().contains(file));
+        QCOMPARE(listOf(mineAlive), QList<QAction *>({ save, open }));
+        break;
+    case 8:
+        QCOMPARE(listOf(later), QList<QAction *>({ save }));
+        QCOMPARE(listOf(file), QList<QAction *>({ save, nullptr, open }));
+        break;
+    case 9:
+    case 10: {
+        // Made anew under its saved name, title and list; a renamed one is deleted.
+        QVERIFY(!mineAlive);
+        QCOMPARE(f.d->customToolBars.size(), 1);
+        QToolBar *made = f.d->customToolBars.first();
+        QCOMPARE(made->objectName(), mineName);
+        QCOMPARE(made->windowTitle(), QStringLiteral("Mine"));
+        QCOMPARE(listOf(made), QList<QAction *>({ save, open }));
+        break;
+    }
+    case 11:
+        QVERIFY(!laterAlive);
+        QCOMPARE(f.d->customToolBars, QList<QToolBar *>({ mine }));
+        break;
+    default:
+        break;
+    }
+}
+
 // Custom records find their toolbars through one index per restore, and the toolbars they
 // create draw their generated names from one set of taken names: a restore of many custom records
 // visits every managed toolbar a bounded number of times, whether the toolbars exist already,
