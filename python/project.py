@@ -75,4 +75,9 @@ class OutfitterBindings(PyQtBindings):
         # The library's headers need C++17.
         self.builder_settings.append('CONFIG += c++17')
         self.builder_settings.append('QT += widgets')
+        # The compiler and linker flags of a package build (hardening, debugging symbols).
+        for variable, setting in (('CXXFLAGS', 'QMAKE_CXXFLAGS'), ('CPPFLAGS', 'QMAKE_CXXFLAGS'),
+                                  ('LDFLAGS', 'QMAKE_LFLAGS')):
+            if os.environ.get(variable):
+                self.builder_settings.append('{} += {}'.format(setting, os.environ[variable]))
         super().apply_user_defaults(tool)
