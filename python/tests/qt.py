@@ -11,6 +11,10 @@ QtWidgets = importlib.import_module(PYQT + '.QtWidgets')
 QtTest = importlib.import_module(PYQT + '.QtTest')
 sip = importlib.import_module(PYQT + '.sip')
 _module = importlib.import_module(PYQT + '.Outfitter')
+# The module under test, not one the system may have installed beside PyQt.
+if os.environ.get('OUTFITTER_PYTHON_SITE'):
+    assert os.path.realpath(_module.__file__).startswith(
+            os.path.realpath(os.environ['OUTFITTER_PYTHON_SITE']) + os.sep), _module.__file__
 Outfitter = _module.Outfitter
 QtToolBarManager = _module.QtToolBarManager
 
