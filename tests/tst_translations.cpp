@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -435,10 +436,26 @@ void tst_Translations::installTranslations_data()
         << QLocale(QLocale::English, QLocale::UnitedStates) << QString();
 }
 
+// Where installTranslations() can find a catalog: the build tree's folder when the library was
+// built to look there, otherwise only the installed folder.
+static bool catalogReachable(const QString &fileName)
+{
+#ifdef OUTFITTER_BUILD_TREE_CATALOGS
+    Q_UNUSED(fileName);
+    return true;
+#else
+    return QFileInfo::exists(QStringLiteral(OUTFITTER_TRANSLATIONS_INSTALL_DIR) + QLatin1Char('/')
+                             + fileName);
+#endif
+}
+
 void tst_Translations::installTranslations()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, fileName);
+    // A library built not to look in its build tree must not find the catalogs there.
+    if (!fileName.isEmpty() && !catalogReachable(fileName))
+        fileName.clear();
     QCOMPARE(Outfitter::installTranslations(locale), !fileName.isEmpty());
 
     QString title = QStringLiteral("Customize Toolbars");
@@ -454,6 +471,9 @@ void tst_Translations::installTranslations()
 
 void tst_Translations::installTranslationsReplacesTheEarlierCatalog()
 {
+    if (!catalogReachable(QStringLiteral("outfitter_de.qm"))
+        || !catalogReachable(QStringLiteral("outfitter_fr.qm")))
+        QSKIP("the library looks in the installed catalog folder only, and nothing is installed");
     QVERIFY(Outfitter::installTranslations(QLocale(QLocale::German, QLocale::Germany)));
     QVERIFY(Outfitter::installTranslations(QLocale(QLocale::French, QLocale::France)));
     QTranslator french;
