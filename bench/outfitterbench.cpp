@@ -1690,7 +1690,8 @@ void benchCustomRestore(int customCount, int repetitions, Results &results)
     const QByteArray stateB = stateWith(QStringLiteral("Custom %1 again"));
     // No toolbar at all: restoring it deletes every custom one.
     const QByteArray empty = QByteArray::fromHex("000000ff00000000fe00000000fd00000000");
-    window.show();
+    // The window stays hidden: shown, the offscreen platform itself needs about 1.3 GB for a
+    // thousand toolbars and more than 24 GB for ten thousand, whoever adds them.
     settle();
 
     const bool warmUp = customCount < 10000;
