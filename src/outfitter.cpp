@@ -582,17 +582,21 @@ void OutfitterPrivate::applyClicked()
         if (!stillHere())
             return;
     }
-    if (appearance)
-        appearance->apply();
-
+    if (appearance && !appearance->apply())
+        return;
+    if (!stillHere())
+        return;
     QtFullToolBarManagerPrivate::get(manager)->configurationApplied();
 }
 
 void OutfitterPrivate::okClicked()
 {
     Q_Q(Outfitter);
+    // Apply runs the application's code, which may delete this dialog.
+    const QPointer<Outfitter> dialog(q);
     applyClicked();
-    q->accept();
+    if (dialog)
+        dialog->accept();
 }
 
 void OutfitterPrivate::cancelClicked()

@@ -40,7 +40,8 @@ public:
     explicit ToolBarEntry(const QString &name);
     ToolBarEntry(QToolBar *toolBar, const QString &name);
 
-    QToolBar *toolBar() const { return toolBar_; }
+    // None also while the toolbar is being destroyed (its QWidget part deletes its children).
+    QToolBar *toolBar() const { return qobject_cast<QToolBar *>(toolBar_.data()); }
     void setToolBar(QToolBar *toolBar) { toolBar_ = toolBar; }
     QString name() const { return name_; }
     void setName(const QString &name) { name_ = name; }
@@ -53,7 +54,7 @@ private:
     Q_DISABLE_COPY(ToolBarEntry)
 
     // Guarded: a toolbar the application destroys while the dialog is shown reads as none.
-    QPointer<QToolBar> toolBar_;
+    QPointer<QObject> toolBar_;
     QString name_;
     std::optional<ToolBarLook> look_;
 };

@@ -10,6 +10,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -200,14 +201,24 @@ void OutfitterAppearance::choose(bool style, int index)
     entry->setLook(look);
 }
 
-void OutfitterAppearance::apply()
+bool OutfitterAppearance::apply()
 {
-    for (auto it = d->entryToActions.cbegin(); it != d->entryToActions.cend(); ++it) {
-        ToolBarEntry *entry = it.key();
+    // Slots on the toolbars' signals may delete toolbars, hide the dialog (which drops the
+    // working copy), delete it or turn this option off: each step checks again.
+    OutfitterPrivate *const dialogData = d;
+    const QPointer<QObject> dialog(d->q_ptr);
+    const OutfitterAppearance *const self = this;
+    const QList<ToolBarEntry *> entries = d->entryToActions.keys();
+    for (ToolBarEntry *entry : entries) {
+        if (!dialogData->allEntries.contains(entry) || !dialogData->entryToActions.contains(entry))
+            continue;
         const std::optional<ToolBarLook> chosen = entry->look();
         if (chosen && entry->toolBar())
             ToolBarLooks::applyLook(entry->toolBar(), *chosen);
+        if (!dialog || dialogData->appearance.get() != self)
+            return false;
     }
+    return true;
 }
 
 void OutfitterAppearance::restoreAll()

@@ -25,7 +25,9 @@ public:
     // Shows the current entry's look; disabled without a current toolbar or a manager.
     void update();
     // Gives every toolbar of the working copy whose chosen look differs from its own that look.
-    void apply();
+    // False when the application's code, run by a toolbar's signals, deleted the dialog or
+    // turned the option off meanwhile: then this object is gone too.
+    bool apply();
     // Every default toolbar's look as registered, every other one the main window's.
     void restoreAll();
 

@@ -22,9 +22,10 @@
 #include <QDataStream>
 #include <QHash>
 #include <QIODevice>
-#include <QSet>
+#include <QPointer>
 #include <QToolBar>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -97,28 +98,48 @@ QtToolBarStateApply readAppearanceSection(const QByteArray &payload)
         return QtToolBarStateApply();
 
     return [records, locked](QtFullToolBarManagerPrivate *d, const QtToolBarStateRestored &) {
+        // Everything needed is taken from the manager before the first look is set: the slots
+        // on the toolbars' signals are the application's code, which may delete toolbars (or
+        // the manager), so afterwards only the guarded pointers below are used.
+        const QList<QToolBar *> keys = d->toolBarContents.keys();
+        struct Target
+        {
+            QPointer<QToolBar> toolBar;
+            std::optional<ToolBarLook> first;
+            bool named = false;
+        };
+        QList<Target> targets;
+        targets.reserve(keys.size());
         // The first managed toolbar of each name, as toolBarByName() finds it, for every record.
-        const QList<QToolBar *> toolBars = d->toolBarContents.keys();
-        QHash<QString, QToolBar *> byName;
-        for (QToolBar *toolBar : toolBars) {
-            QToolBar *&slot = byName[toolBar->objectName()];
-            if (!slot)
-                slot = toolBar;
-        }
-        QSet<QToolBar *> named;
-        for (const AppearanceRecord &record : records) {
-            if (record.name.isEmpty())
-                continue;
-            QToolBar *toolBar = byName.value(record.name, nullptr);
-            if (!toolBar)
-                continue;
-            named.insert(toolBar);
-            ToolBarLooks::applyLook(toolBar, record.look);
-        }
-        for (QToolBar *toolBar : toolBars) {
+        QHash<QString, int> byName;
+        for (QToolBar *toolBar : keys) {
+            Target target;
+            target.toolBar = toolBar;
             const auto first = d->firstLooks.constFind(toolBar);
-            if (!named.contains(toolBar) && first != d->firstLooks.cend())
-                ToolBarLooks::applyLook(toolBar, first.value());
+            if (first != d->firstLooks.cend())
+                target.first = first.value();
+            if (!byName.contains(toolBar->objectName()))
+                byName.insert(toolBar->objectName(), int(targets.size()));
+            targets.append(target);
+        }
+
+        for (const AppearanceRecord &record : records) {
+            const auto found
+                = record.name.isEmpty() ? byName.cend() : byName.constFind(record.name);
+            if (found == byName.cend())
+                continue;
+            Target &target = targets[found.value()];
+            target.named = true;
+            ToolBarLooks::applyLook(target.toolBar.data(), record.look);
+        }
+        for (const Target &target : std::as_const(targets)) {
+            if (!target.named && target.first)
+                ToolBarLooks::applyLook(target.toolBar.data(), *target.first);
+        }
+        QList<QToolBar *> toolBars;
+        for (const Target &target : std::as_const(targets)) {
+            if (target.toolBar)
+                toolBars.append(target.toolBar.data());
         }
         if (ToolBarLooks::isLocked(toolBars) != (locked == 1))
             ToolBarLooks::setLocked(toolBars, locked == 1);

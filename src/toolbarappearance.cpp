@@ -15,6 +15,8 @@
 #include <QStyle>
 #include <QToolBar>
 
+#include <utility>
+
 namespace {
 
 const char *const Context = "QtToolBarManager";
@@ -88,9 +90,12 @@ void ToolBarLooks::applyLook(QToolBar *toolBar, const ToolBarLook &look)
 {
     if (!toolBar || lookOf(toolBar) == look)
         return;
+    // A slot on the style's change signal may delete the toolbar.
+    const QPointer<QToolBar> guard(toolBar);
     toolBar->setToolButtonStyle(look.style);
     // An invalid size makes the toolbar follow its main window again.
-    toolBar->setIconSize(look.iconSize);
+    if (guard)
+        toolBar->setIconSize(look.iconSize);
 }
 
 bool ToolBarLooks::isStyle(int value)
@@ -109,8 +114,15 @@ bool ToolBarLooks::isLocked(const QList<QToolBar *> &toolBars)
 
 void ToolBarLooks::setLocked(const QList<QToolBar *> &toolBars, bool locked)
 {
+    // Slots on movableChanged may delete toolbars further down the list.
+    QList<QPointer<QToolBar>> guarded;
+    guarded.reserve(toolBars.size());
     for (QToolBar *toolBar : toolBars)
-        toolBar->setMovable(!locked);
+        guarded.append(toolBar);
+    for (const QPointer<QToolBar> &toolBar : std::as_const(guarded)) {
+        if (toolBar)
+            toolBar->setMovable(!locked);
+    }
 }
 
 ToolBarContextMenu::ToolBarContextMenu(QtToolBarManager *owner, QtFullToolBarManager *fullManager)
@@ -154,7 +166,14 @@ bool ToolBarContextMenu::eventFilter(QObject *watched, QEvent *event)
     QToolBar *toolBar = managedToolBarAt(menuEvent->pos());
     if (!toolBar)
         return false;
+    const QPointer<ToolBarContextMenu> self(this);
     QMenu *menu = createMenu(toolBar);
+    if (!self) {
+        // The application's createPopupMenu() turned the menu off: no menu this time.
+        delete menu;
+        menuEvent->accept();
+        return true;
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(menuEvent->globalPos());
     menuEvent->accept();
@@ -163,14 +182,20 @@ bool ToolBarContextMenu::eventFilter(QObject *watched, QEvent *event)
 
 QMenu *ToolBarContextMenu::createMenu(QToolBar *toolBar)
 {
-    // The main window's own menu first, so that an application's override still counts.
+    // The main window's own menu first, so that an application's override still counts. The
+    // override is the application's code: it may delete the toolbar or turn this menu off.
+    const QPointer<ToolBarContextMenu> self(this);
+    const QPointer<QToolBar> target(toolBar);
     QMenu *menu = window ? window->createPopupMenu() : nullptr;
+    if (!self)
+        return menu ? menu : new QMenu;
     if (!menu)
         menu = new QMenu(window);
+    if (!target || !manager->toolBarsActions().contains(target))
+        return menu;
     if (!menu->isEmpty())
         menu->addSeparator();
 
-    const QPointer<QToolBar> target(toolBar);
     const ToolBarLook look = ToolBarLooks::lookOf(toolBar);
 
     QMenu *textMenu

@@ -778,7 +778,8 @@ QToolBar *QtFullToolBarManager::createToolBar(const QString &toolBarName)
     d->customToolBars.append(toolBar);
     d->toolBarContents.insert(toolBar, QList<QAction *>());
     d->toolBarContentsWithSeparators.insert(toolBar, QList<QAction *>());
-    d->firstLooks.insert(toolBar, ToolBarLooks::lookOf(toolBar));
+    // What addToolBar gives it below: the main window's style, and its icon size followed.
+    d->firstLooks.insert(toolBar, ToolBarLooks::mainWindowLook(window));
     d->watch(toolBar);
     if (d->toolBarIndex)
         d->toolBarIndex->added(toolBar);

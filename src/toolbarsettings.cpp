@@ -27,9 +27,14 @@ void ToolBarSettings::restore()
     settings.beginGroup(group_);
     // The toolbars first: the window's state places custom toolbars by name, so they must exist.
     const QByteArray toolBars = settings.value(QLatin1String(ToolBarsKey)).toByteArray();
-    // A refused state may have set the default toolbars already.
-    if (!toolBars.isEmpty() && !manager_->restoreState(toolBars, version_))
+    // A refused state may have set the default toolbars already. The restore runs the
+    // application's slots, which may replace these settings (setAutoSaveSettings() again) or
+    // delete the window.
+    const QPointer<ToolBarSettings> self(this);
+    if (!toolBars.isEmpty() && !manager_->restoreState(toolBars, version_) && self)
         manager_->resetToDefaults();
+    if (!self || !window_)
+        return;
     // The window's size before its state, which sizes the docks to the window.
     window_->restoreGeometry(settings.value(QLatin1String(GeometryKey)).toByteArray());
     window_->restoreState(settings.value(QLatin1String(WindowStateKey)).toByteArray(), version_);

@@ -24,6 +24,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -34,12 +35,32 @@ class MainWindow : public QMainWindow
 public:
     QMenu *createPopupMenu() override
     {
+        if (beforePopup)
+            beforePopup();
         QMenu *menu = QMainWindow::createPopupMenu();
         if (!menu)
             menu = new QMenu(this);
         menu->addAction(QStringLiteral("Application entry"));
         return menu;
     }
+
+    // The application's own code in its override, run before it builds the menu.
+    std::function<void()> beforePopup;
+};
+
+// Where the application's slot on a toolbar's signal runs, and what it does there.
+enum class LookHook {
+    RestoreStyle, // toolButtonStyleChanged, while a restore applies the saved looks
+    RestoreMovable, // movableChanged, while a restore locks the positions
+    MenuLock, // movableChanged, after "Lock Toolbar Positions" in the context menu
+    DialogApply, // toolButtonStyleChanged, while the dialog's Apply gives the chosen looks
+};
+enum class LookDeed {
+    DeleteThatToolBar, // the toolbar whose signal it is
+    DeleteOtherToolBar, // another managed toolbar
+    DeleteDialog,
+    HideDialog, // which drops the working copy
+    TurnOptionOff,
 };
 
 QtMessageHandler previousHandler = nullptr;
@@ -106,6 +127,9 @@ QAction *actionTexted(const QMenu *menu, const QString &text)
 
 } // namespace
 
+Q_DECLARE_METATYPE(LookHook)
+Q_DECLARE_METATYPE(LookDeed)
+
 class tst_Appearance : public QObject
 {
     Q_OBJECT
@@ -159,6 +183,12 @@ private Q_SLOTS:
     void stateBadPayloads_data();
     void stateBadPayloads();
     void stateLookOfCreatedToolBar();
+    void createdToolBarFollowsTheMainWindow();
+    // The application's code running from inside.
+    void slotsOnLookSignals_data();
+    void slotsOnLookSignals();
+    void popupMenuOverrideActs_data();
+    void popupMenuOverrideActs();
 
 private:
     bool showDialog();
@@ -1142,6 +1172,206 @@ void tst_Appearance::stateLookOfCreatedToolBar()
     QCOMPARE(created->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     QCOMPARE(created->iconSize(), QSize(22, 22));
     QCOMPARE(manager->saveState(1).toHex(), state.toHex());
+}
+
+void tst_Appearance::createdToolBarFollowsTheMainWindow()
+{
+    // A toolbar the manager makes takes the main window's style and follows its icon size, so
+    // that is the look it has until someone changes it: nothing of it is saved, and a restore
+    // leaves it following.
+    mainWindow->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    mainWindow->setIconSize(square(32));
+    manager->setExtendedStateEnabled(true);
+    QPointer<QToolBar> later = fullManager()->createToolBar(QStringLiteral("Later"));
+    QVERIFY(later);
+    later->setObjectName(QStringLiteral("laterBar"));
+    QCOMPARE(later->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QCOMPARE(later->iconSize(), square(32));
+    const QByteArray payload = sectionPayload(manager->saveState(1), int(plainState().size()), 2);
+    QVERIFY(!payload.isEmpty());
+    QByteArray utf16Name;
+    for (char c : QByteArray("laterBar"))
+        utf16Name += QByteArray(1, '\0') + c;
+    QVERIFY(!payload.contains(utf16Name));
+    // A section that names no toolbar gives each its first look: this one keeps following.
+    QVERIFY(manager->restoreState(
+        plainState() + appearanceSection(QByteArray::fromHex("0000000000")), 1));
+    mainWindow->setIconSize(square(48));
+    QCOMPARE(later->iconSize(), square(48));
+    QCOMPARE(later->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+}
+
+void tst_Appearance::slotsOnLookSignals_data()
+{
+    QTest::addColumn<LookHook>("hook");
+    QTest::addColumn<LookDeed>("deed");
+    QTest::newRow("restore, style slot deletes its toolbar")
+        << LookHook::RestoreStyle << LookDeed::DeleteThatToolBar;
+    QTest::newRow("restore, style slot deletes another toolbar")
+        << LookHook::RestoreStyle << LookDeed::DeleteOtherToolBar;
+    QTest::newRow("restore, movable slot deletes another toolbar")
+        << LookHook::RestoreMovable << LookDeed::DeleteOtherToolBar;
+    QTest::newRow("menu lock, movable slot deletes another toolbar")
+        << LookHook::MenuLock << LookDeed::DeleteOtherToolBar;
+    QTest::newRow("dialog Apply, style slot deletes another toolbar")
+        << LookHook::DialogApply << LookDeed::DeleteOtherToolBar;
+    QTest::newRow("dialog Apply, style slot deletes the dialog")
+        << LookHook::DialogApply << LookDeed::DeleteDialog;
+    QTest::newRow("dialog Apply, style slot hides the dialog")
+        << LookHook::DialogApply << LookDeed::HideDialog;
+    QTest::newRow("dialog Apply, style slot turns the option off")
+        << LookHook::DialogApply << LookDeed::TurnOptionOff;
+}
+
+void tst_Appearance::slotsOnLookSignals()
+{
+    QFETCH(LookHook, hook);
+    QFETCH(LookDeed, deed);
+    const QList<QPointer<QToolBar>> toolBars = { fileBar, editBar, customBar };
+    const QList<QToolBar *> all = { fileBar, editBar, customBar };
+    const bool restores = hook == LookHook::RestoreStyle || hook == LookHook::RestoreMovable;
+    const bool styles = hook == LookHook::RestoreStyle || hook == LookHook::DialogApply;
+    QByteArray state;
+    if (restores) {
+        manager->setExtendedStateEnabled(true);
+        for (QToolBar *toolBar : all) {
+            toolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            toolBar->setMovable(false);
+        }
+        state = manager->saveState(1);
+        for (QToolBar *toolBar : all) {
+            toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            toolBar->setMovable(true);
+        }
+    }
+
+    // The slot runs once, on the first toolbar whose signal comes.
+    QPointer<Outfitter> shown = dialog;
+    bool fired = false;
+    const std::function<void(QToolBar *)> act = [&](QToolBar *sender) {
+        if (fired)
+            return;
+        fired = true;
+        if (deed == LookDeed::DeleteDialog) {
+            delete shown.data();
+            return;
+        }
+        if (deed == LookDeed::HideDialog) {
+            shown->hide();
+            return;
+        }
+        if (deed == LookDeed::TurnOptionOff) {
+            shown->setOption(Outfitter::ToolBarAppearance, false);
+            return;
+        }
+        QToolBar *victim = sender;
+        if (deed == LookDeed::DeleteOtherToolBar) {
+            for (const QPointer<QToolBar> &toolBar : toolBars) {
+                if (toolBar && toolBar != sender)
+                    victim = toolBar;
+            }
+        }
+        delete victim;
+    };
+    for (QToolBar *toolBar : all) {
+        if (styles)
+            connect(toolBar, &QToolBar::toolButtonStyleChanged, this,
+                [&act, toolBar]() { act(toolBar); });
+        else
+            connect(toolBar, &QToolBar::movableChanged, this, [&act, toolBar]() { act(toolBar); });
+    }
+
+    switch (hook) {
+    case LookHook::RestoreStyle:
+    case LookHook::RestoreMovable:
+        QVERIFY(manager->restoreState(state, 1));
+        break;
+    case LookHook::MenuLock: {
+        manager->setContextMenuEnabled(true);
+        QVERIFY(showWindow(mainWindow));
+        QMenu *menu = openContextMenu(fileBar);
+        QVERIFY(menu);
+        QAction *lock = actionTexted(menu, QStringLiteral("Lock Toolbar Positions"));
+        QVERIFY(lock);
+        lock->trigger();
+        menu->close();
+        break;
+    }
+    case LookHook::DialogApply:
+        dialog->setOption(Outfitter::ToolBarAppearance);
+        QVERIFY(showDialog());
+        for (QToolBar *toolBar : all) {
+            selectToolBar(toolBar);
+            chooseInCombos(3, 0); // text under icons, the main window's size
+        }
+        child<QPushButton>("applyButton")->click();
+        break;
+    }
+    QVERIFY(fired);
+    if (!shown)
+        dialog = nullptr;
+    fileBar = toolBars.at(0);
+    editBar = toolBars.at(1);
+    customBar = toolBars.at(2);
+
+    // What is left got what was asked (a dialog deleted, hidden or without the option meanwhile
+    // applies nothing more), and the manager goes on working.
+    const bool deletesToolBar
+        = deed == LookDeed::DeleteThatToolBar || deed == LookDeed::DeleteOtherToolBar;
+    int left = 0;
+    for (const QPointer<QToolBar> &toolBar : toolBars) {
+        if (!toolBar)
+            continue;
+        ++left;
+        if (!deletesToolBar)
+            continue;
+        if (styles)
+            QCOMPARE(toolBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+        else
+            QVERIFY(!toolBar->isMovable());
+    }
+    QCOMPARE(left, deletesToolBar ? 2 : 3);
+    const QByteArray now = manager->saveState(1);
+    QVERIFY(manager->restoreState(now, 1));
+    QCOMPARE(manager->saveState(1), now);
+}
+
+void tst_Appearance::popupMenuOverrideActs_data()
+{
+    QTest::addColumn<bool>("turnsOff");
+    QTest::newRow("turns the context menu off") << true;
+    QTest::newRow("deletes the toolbar under the pointer") << false;
+}
+
+void tst_Appearance::popupMenuOverrideActs()
+{
+    QFETCH(bool, turnsOff);
+    manager->setContextMenuEnabled(true);
+    QVERIFY(showWindow(mainWindow));
+    QPointer<QToolBar> target = customBar;
+    mainWindow->beforePopup = [&]() {
+        if (turnsOff)
+            manager->setContextMenuEnabled(false);
+        else
+            delete target.data();
+    };
+    const QPoint pos = customBar->mapTo(mainWindow, customBar->rect().center());
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, mainWindow->mapToGlobal(pos));
+    QApplication::sendEvent(mainWindow, &event);
+    mainWindow->beforePopup = nullptr;
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (turnsOff) {
+        QVERIFY(!menu);
+        QVERIFY(!manager->isContextMenuEnabled());
+    } else {
+        // The main window's own menu, without entries for a toolbar that is gone.
+        QVERIFY(!target);
+        customBar = nullptr;
+        QVERIFY(menu);
+        QVERIFY(actionTexts(menu).contains(QStringLiteral("Application entry")));
+        QVERIFY(!subMenu(menu, "textPositionMenu"));
+        menu->close();
+    }
 }
 
 QTEST_MAIN(tst_Appearance)

@@ -71,6 +71,7 @@ private Q_SLOTS:
     void nullManagerGivesADisabledAction();
     void deletedActionTakesItsDialog();
     void deletedParentTakesBoth();
+    void deletedWindowWhileTheUserLooksAtAnAction();
     void worksWithoutParent();
     void servesTheToolBarContextMenu();
 
@@ -251,6 +252,40 @@ void tst_ConfigureAction::deletedParentTakesBoth()
     window.reset();
     QVERIFY(!action);
     QVERIFY(!dialog);
+}
+
+void tst_ConfigureAction::deletedWindowWhileTheUserLooksAtAnAction()
+{
+    // As many applications build it: the toolbar made before the manager, its actions made by
+    // the toolbar (so they die in its destruction, while the manager still hears of them), and
+    // a manager that outlives the window.
+    auto *other = new QMainWindow;
+    QToolBar *tools = other->addToolBar(QStringLiteral("Tools"));
+    tools->setObjectName(QStringLiteral("toolsToolBar"));
+    QAction *zoom = tools->addAction(QStringLiteral("Zoom"));
+    zoom->setObjectName(QStringLiteral("zoom"));
+    QtToolBarManager toolsManager;
+    toolsManager.setMainWindow(other);
+    toolsManager.addToolBar(tools, QStringLiteral("View"));
+    QPointer<QAction> action = Outfitter::createConfigureAction(&toolsManager, other);
+    other->show();
+    action->trigger();
+    QPointer<Outfitter> dialog;
+    for (Outfitter *shown : shownDialogs()) {
+        if (shown->parentWidget() == other)
+            dialog = shown;
+    }
+    QVERIFY(dialog);
+    auto *toolBarList = dialog->findChild<QListWidget *>(QStringLiteral("toolBarList"));
+    auto *currentList = dialog->findChild<QListWidget *>(QStringLiteral("currentToolBarList"));
+    QVERIFY(toolBarList && currentList);
+    toolBarList->setCurrentRow(0);
+    QCOMPARE(currentList->count(), 1);
+    currentList->setCurrentRow(0);
+    delete other;
+    QVERIFY(!action);
+    QVERIFY(!dialog);
+    QVERIFY(toolsManager.toolBars().isEmpty());
 }
 
 void tst_ConfigureAction::worksWithoutParent()

@@ -888,6 +888,7 @@ void tst_OutfitterCommands::removeToolBar()
 void tst_OutfitterCommands::applyWithCodeRunningInside_data()
 {
     // Where the application's code runs during Apply, and what it does there.
+    QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("hook");
     QTest::addColumn<QString>("deed");
     const QStringList hooks = { QStringLiteral("title changed"),
@@ -898,7 +899,15 @@ void tst_OutfitterCommands::applyWithCodeRunningInside_data()
         QStringLiteral("hides the dialog"), QStringLiteral("deletes the dialog") };
     for (const QString &hook : hooks) {
         for (const QString &deed : deeds) {
-            QTest::addRow("on %s, %s", qPrintable(hook), qPrintable(deed)) << hook << deed;
+            QTest::addRow("on %s, %s", qPrintable(hook), qPrintable(deed))
+                << QStringLiteral("applyButton") << hook << deed;
+        }
+    }
+    // OK applies, then closes a dialog that may be gone by then.
+    for (const QString &hook : hooks) {
+        for (const QString &deed : deeds.mid(deeds.size() - 2)) {
+            QTest::addRow("OK, on %s, %s", qPrintable(hook), qPrintable(deed))
+                << QStringLiteral("okButton") << hook << deed;
         }
     }
 }
@@ -908,6 +917,7 @@ void tst_OutfitterCommands::applyWithCodeRunningInside()
     // Apply retitles, rebuilds, deletes and creates toolbars; a slot on any of it may change the
     // manager or the dialog under Apply's feet. Nothing freed is touched (AddressSanitizer), and
     // the manager stays sound.
+    QFETCH(QString, button);
     QFETCH(QString, hook);
     QFETCH(QString, deed);
     QToolBar *spare = fullManager()->createToolBar(QStringLiteral("Spare"));
@@ -979,7 +989,7 @@ void tst_OutfitterCommands::applyWithCodeRunningInside()
         });
     const std::unique_ptr<void, void (*)(void *)> restoreHandler(
         &previous, [](void *) { qInstallMessageHandler(previous); });
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(button == QLatin1String("okButton") ? okButton : applyButton, Qt::LeftButton);
     QVERIFY(fired);
     hooks.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -184,6 +184,7 @@ private Q_SLOTS:
     void saveSettingsWhileOffDoesNothing();
     void destroyedMainWindowEndsSaving();
     void callingAgainMovesToTheNewGroup();
+    void calledAgainFromInsideItsRestore();
     void resetToDefaultsGivesAFreshLayout();
     void resetToDefaultsWithoutToolBars();
 
@@ -422,6 +423,39 @@ void tst_ToolBarSettings::callingAgainMovesToTheNewGroup()
     QVERIFY(app.window->close());
     QSettings settings;
     QCOMPARE(settings.childGroups(), QStringList { QStringLiteral("Second") });
+}
+
+void tst_ToolBarSettings::calledAgainFromInsideItsRestore()
+{
+    // The stored toolbars have a custom one titled "Custom"; the window has it as "Renamed", and
+    // a slot on its title moves the settings to another group while the first call restores.
+    const auto withCustom = [](const QString &title) {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << qint32(0xff) << qint32(0) << quint8(0xfe) << qint32(0) << quint8(0xfd)
+               << qint32(1) << QStringLiteral("ct") << title << qint32(1)
+               << QStringLiteral("paste");
+        return bytes;
+    };
+    store(ToolBarSettings::ToolBarsKey, withCustom(QStringLiteral("Custom")));
+    Application app;
+    QVERIFY(app.manager->restoreState(withCustom(QStringLiteral("Renamed"))));
+    const QList<QToolBar *> toolBars = app.manager->toolBars();
+    const auto custom = std::find_if(toolBars.cbegin(), toolBars.cend(),
+        [](QToolBar *toolBar) { return toolBar->objectName() == QLatin1String("ct"); });
+    QVERIFY(custom != toolBars.cend());
+    int calls = 0;
+    connect(*custom, &QWidget::windowTitleChanged, this, [&]() {
+        if (calls++ == 0)
+            app.manager->setAutoSaveSettings(QStringLiteral("Other"));
+    });
+    app.manager->setAutoSaveSettings();
+    QCOMPARE(calls, 1);
+    QVERIFY(app.manager->autoSaveSettings());
+    QCOMPARE((*custom)->windowTitle(), QStringLiteral("Custom"));
+    // The settings of the later call are the ones kept.
+    QVERIFY(app.window->close());
+    QVERIFY(!storedToolBars(QStringLiteral("Other")).isEmpty());
 }
 
 void tst_ToolBarSettings::resetToDefaultsGivesAFreshLayout()
