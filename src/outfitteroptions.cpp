@@ -75,6 +75,8 @@ OutfitterActionFilter::OutfitterActionFilter(OutfitterPrivate *dialog)
     const auto forget = [this]() { stale = true; };
     connect(model, &QAbstractItemModel::rowsInserted, this, forget);
     connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, forget);
+    connect(model, &QAbstractItemModel::rowsRemoved, this,
+        [this](const QModelIndex &parent) { removed(parent); });
     connect(model, &QAbstractItemModel::rowsMoved, this, forget);
     connect(model, &QAbstractItemModel::modelReset, this, forget);
     connect(model, &QAbstractItemModel::layoutChanged, this, forget);
@@ -211,6 +213,37 @@ void OutfitterActionFilter::moveCurrent(bool down)
     } while (item && (item->isHidden() || !d->treeItemToAction.contains(item)));
     if (item)
         tree->setCurrentItem(item);
+}
+
+void OutfitterActionFilter::removed(const QModelIndex &parent)
+{
+    if (lastWords.isEmpty())
+        return;
+    QTreeWidget *tree = d->ui.actionTree;
+    // A category whose last shown action went is hidden, as the filter hides it.
+    if (parent.isValid() && !parent.parent().isValid()) {
+        if (QTreeWidgetItem *category = tree->topLevelItem(parent.row())) {
+            bool any = false;
+            for (int i = 0; i < category->childCount() && !any; ++i)
+                any = !category->child(i)->isHidden();
+            if (!any && !d->treeItemToAction.contains(category))
+                category->setHidden(true);
+        }
+    }
+    // The view may have made a hidden item current in place of the one that went: the first
+    // match again, or the separator, as filtering chooses.
+    const auto shownAction = [this](QTreeWidgetItem *item) {
+        return item && !item->isHidden() && (!item->parent() || !item->parent()->isHidden())
+            && d->treeItemToAction.contains(item);
+    };
+    if (shownAction(tree->currentItem()))
+        return;
+    QTreeWidgetItem *separator = d->actionToTreeItem.value(nullptr, nullptr);
+    QTreeWidgetItem *item = separator ? tree->itemBelow(separator) : nullptr;
+    while (item && !shownAction(item))
+        item = tree->itemBelow(item);
+    if (QTreeWidgetItem *current = item ? item : separator)
+        tree->setCurrentItem(current);
 }
 
 bool OutfitterActionFilter::eventFilter(QObject *watched, QEvent *event)

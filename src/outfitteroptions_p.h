@@ -57,6 +57,8 @@ private:
 
     void collect();
     void moveCurrent(bool down);
+    // After an item left the tree (its action was destroyed) while a text filters it.
+    void removed(const QModelIndex &parent);
 
     OutfitterPrivate *d;
     QPointer<QLineEdit> edit;

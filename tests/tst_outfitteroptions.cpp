@@ -77,6 +77,8 @@ private Q_SLOTS:
     void filterTyping();
     void filterKeys();
     void filterClearedWhenDropped();
+    void filterWhenAnActionIsDestroyed_data();
+    void filterWhenAnActionIsDestroyed();
     void keysInCurrentList_data();
     void keysInCurrentList();
     void keysInTree_data();
@@ -429,6 +431,54 @@ void tst_OutfitterOptions::filterClearedWhenDropped()
     QCOMPARE(field->text(), QString());
     dialog->setToolBarManager(manager);
     QCOMPARE(visibleActions().size(), 8);
+}
+
+void tst_OutfitterOptions::filterWhenAnActionIsDestroyed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("destroyed");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("the only match, current")
+        << QStringLiteral("zoom in") << QStringLiteral("ZoomIn") << QStringList() << SeparatorText;
+    QTest::newRow("the current of two matches")
+        << QStringLiteral("zoom") << QStringLiteral("ZoomIn") << texts("Zoom Out")
+        << QStringLiteral("Zoom Out");
+    QTest::newRow("an action the text hides")
+        << QStringLiteral("zoom") << QStringLiteral("Cut") << texts("Zoom In|Zoom Out")
+        << QStringLiteral("Zoom In");
+}
+
+void tst_OutfitterOptions::filterWhenAnActionIsDestroyed()
+{
+    // The application destroys an action while the user filters: the tree goes on showing what
+    // the text matches, the current item among it, so that Return adds what the user sees.
+    QFETCH(QString, text);
+    QFETCH(QString, destroyed);
+    QFETCH(QStringList, shown);
+    QFETCH(QString, current);
+    dialog->setOption(Outfitter::ActionFilter);
+    QVERIFY(showWindow(dialog));
+    chooseToolBar(QStringLiteral("File"));
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("actionFilter"));
+    QTest::keyClicks(field, text);
+    delete mainWindow->findChild<QAction *>(destroyed);
+    QCOMPARE(visibleActions(), shown);
+    QVERIFY(d->ui.actionTree->currentItem());
+    QCOMPARE(d->ui.actionTree->currentItem()->text(0), current);
+    QTreeWidgetItem *separator = d->actionToTreeItem.value(nullptr);
+    for (int i = 0; i < d->ui.actionTree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *category = d->ui.actionTree->topLevelItem(i);
+        if (category == separator)
+            continue;
+        bool any = false;
+        for (int j = 0; j < category->childCount(); ++j)
+            any = any || !category->child(j)->isHidden();
+        QCOMPARE(category->isHidden(), !any);
+    }
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(
+        currentLayout(), QStringList({ QStringLiteral("New"), current, QStringLiteral("Open") }));
 }
 
 void tst_OutfitterOptions::keysInCurrentList_data()
