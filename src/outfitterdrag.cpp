@@ -87,6 +87,9 @@ OutfitterDragAndDrop::~OutfitterDragAndDrop()
     }
     treeViewport->setAcceptDrops(treeAcceptedDrops);
     listViewport->setAcceptDrops(listAcceptedDrops);
+    // A drag still running goes on without its source; Qt deletes it when it ends.
+    if (activeDrag)
+        activeDrag->setParent(QCoreApplication::instance());
 }
 
 void OutfitterDragAndDrop::apply(OutfitterPrivate *dialog)
@@ -187,6 +190,7 @@ void OutfitterDragAndDrop::startDrag(Source source)
     dragSource = source;
     dragIndex = index;
     dragViewport = viewport;
+    activeDrag = drag;
     // The drag runs an event loop, in which the option may be turned off or the dialog destroyed.
     const QPointer<OutfitterDragAndDrop> alive(this);
     const Qt::DropAction result
@@ -196,6 +200,7 @@ void OutfitterDragAndDrop::startDrag(Source source)
     dragSource = Source::None;
     dragIndex = QPersistentModelIndex();
     dragViewport = nullptr;
+    activeDrag = nullptr;
     lastResult = result;
 
     // The drag took the button's release: end the view's press as a release off its items does.

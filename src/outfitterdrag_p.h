@@ -7,9 +7,11 @@
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 class QAbstractItemView;
+class QDrag;
 class QDragMoveEvent;
 class QDropEvent;
 class QEvent;
@@ -92,6 +94,9 @@ private:
     Source dragSource = Source::None;
     QPersistentModelIndex dragIndex;
     QWidget *dragViewport = nullptr;
+    // Qt's drag loop reads the drag until the drag ends, also after the dialog is destroyed in
+    // it: then the drag must outlive its source view.
+    QPointer<QDrag> activeDrag;
     // Whether the list's own handling shows a drag (its indicator) that it must be told ended.
     bool listEntered = false;
     Qt::DropAction lastResult = Qt::IgnoreAction;

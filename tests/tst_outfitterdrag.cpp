@@ -148,6 +148,8 @@ private Q_SLOTS:
     void noCurrentToolBarRefuses();
     void managerGoneDuringDrag();
     void optionOffDuringDrag();
+    void dialogDestroyedDuringDrag_data();
+    void dialogDestroyedDuringDrag();
     void otherDialogRefused();
     void otherWidgetRefused();
 
@@ -759,6 +761,55 @@ void tst_OutfitterDrag::optionOffDuringDrag()
     dialog->setOption(Outfitter::DragAndDrop);
     QVERIFY(dragWithinList(QStringLiteral("Alpha"), QString(), Spot::BelowLast));
     QCOMPARE(currentLayout(), QStringLiteral("|,Beta,[Alpha]"));
+}
+
+void tst_OutfitterDrag::dialogDestroyedDuringDrag_data()
+{
+    QTest::addColumn<bool>("overList");
+    QTest::newRow("before the pointer reaches the list") << false;
+    QTest::newRow("with the pointer over the list") << true;
+}
+
+void tst_OutfitterDrag::dialogDestroyedDuringDrag()
+{
+    // The application destroys the dialog while the user drags (a timer, a message): Qt's drag
+    // goes on to its end without the dialog, and nothing of the working copy is applied.
+    QFETCH(bool, overList);
+    if (!realDrags())
+        QSKIP("the platform runs no drags");
+    QVERIFY(openDialog());
+    chooseToolBar(QStringLiteral("File"));
+    QWidget *from = actionTree->viewport();
+    QWidget *to = currentToolBarList->viewport();
+    const QPoint start = actionTree->visualItemRect(treeItem(QStringLiteral("Delta"))).center();
+    const QPoint drop = spotIn(currentToolBarList, QStringLiteral("Beta"), Spot::UpperHalf);
+    QPointer<Outfitter> shown = dialog;
+    bool fired = false;
+    QTimer::singleShot(100, [&] {
+        fired = true;
+        if (overList) {
+            for (int i = 0; i < 5; ++i) {
+                sendMouse(to, QEvent::MouseMove, drop + QPoint(0, i - 4), Qt::LeftButton);
+                QTest::qWait(20);
+            }
+        }
+        delete shown.data();
+        QTest::qWait(20);
+        sendMouse(mainWindow, QEvent::MouseMove, QPoint(5, 5), Qt::LeftButton);
+        sendMouse(mainWindow, QEvent::MouseButtonRelease, QPoint(5, 5), Qt::NoButton);
+    });
+    QTest::mousePress(from, Qt::LeftButton, {}, start);
+    QPoint position = start;
+    for (int i = 0; i < 10 && !fired; ++i) {
+        position += QPoint(3, 2);
+        sendMouse(from, QEvent::MouseMove, position, Qt::LeftButton);
+    }
+    QVERIFY(QTest::qWaitFor([&] { return fired; }));
+    dialog = nullptr;
+    QTest::qWait(20);
+    QVERIFY(!shown);
+    QCOMPARE(fullManager()->toolBarsActions().value(fileBar),
+        (QList<QAction *> { alpha, nullptr, beta }));
 }
 
 void tst_OutfitterDrag::otherDialogRefused()
