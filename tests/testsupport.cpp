@@ -27,6 +27,36 @@ bool showWindow(QWidget *window)
     return QTest::qWaitForWindowExposed(window);
 }
 
+namespace {
+
+QtMessageHandler handlerBeforeNotes = nullptr;
+QStringList droppedNotes;
+
+void dropNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    static const QLatin1String prefix("This plugin does not support ");
+    if (type == QtWarningMsg && message.startsWith(prefix)
+        && droppedNotes.contains(message.mid(prefix.size())))
+        return;
+    if (handlerBeforeNotes)
+        handlerBeforeNotes(type, context, message);
+}
+
+} // namespace
+
+void dropOffscreenNotes(const QStringList &features)
+{
+    droppedNotes = features;
+    handlerBeforeNotes = qInstallMessageHandler(dropNotes);
+}
+
+void keepOffscreenNotes()
+{
+    qInstallMessageHandler(handlerBeforeNotes);
+    handlerBeforeNotes = nullptr;
+    droppedNotes.clear();
+}
+
 QString actionLayout(const QList<QAction *> &actions)
 {
     QStringList entries;

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QWidgetAction>
 #include <QtGlobal>
 
@@ -28,6 +29,13 @@ void expectShowWarning(QWidget *window);
 
 // Shows the window, expecting its warning, and waits until it is exposed.
 bool showWindow(QWidget *window);
+
+// The offscreen platform's notes on what it cannot do, "This plugin does not support <feature>":
+// from this call on, the warnings naming these features (say "raise()") are dropped, and every
+// other message goes on to the handler installed before (QtTest's, which fails the test on a
+// warning). keepOffscreenNotes() puts that handler back.
+void dropOffscreenNotes(const QStringList &features);
+void keepOffscreenNotes();
 
 // Element by element: QList's operator== on two empty lists upsets UBSan inside Qt 6.4.
 template<typename T> bool sameList(const QList<T> &a, const QList<T> &b)

@@ -63,19 +63,6 @@ enum class LookDeed {
     TurnOptionOff,
 };
 
-QtMessageHandler previousHandler = nullptr;
-
-// The offscreen platform cannot raise a popup menu nor grab the keyboard for it, and says so each
-// time a menu opens; every other message goes on to the test's handler.
-void dropPopupNotices(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg
-        && (message == QLatin1String("This plugin does not support raise()")
-            || message == QLatin1String("This plugin does not support grabbing the keyboard")))
-        return;
-    previousHandler(type, context, message);
-}
-
 QSize square(int baseExtent)
 {
     const int extent = ToolBarLooks::scaledExtent(baseExtent, nullptr);
@@ -215,7 +202,9 @@ private:
 
 void tst_Appearance::initTestCase()
 {
-    previousHandler = qInstallMessageHandler(dropPopupNotices);
+    // The offscreen platform cannot raise a popup menu nor grab the keyboard for it, and says so
+    // each time a menu opens.
+    dropOffscreenNotes({ QStringLiteral("raise()"), QStringLiteral("grabbing the keyboard") });
 }
 
 void tst_Appearance::init()

@@ -1,6 +1,7 @@
 // The ready-made "Configure Toolbars…" action: what it looks like, the one dialog it opens and
 // reopens, and what it does when its manager, its parent or the action itself goes.
 
+#include "testsupport.h"
 #include "toolbarappearance_p.h"
 #include "toolbarmanager_p.h"
 
@@ -21,20 +22,6 @@
 #include <memory>
 
 namespace {
-
-// The offscreen platform notes that it cannot pass size hints on or raise a window; any other
-// message goes on to QtTest, which fails the test on it.
-QtMessageHandler previousHandler = nullptr;
-
-void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg
-        && (message == QLatin1String("This plugin does not support propagateSizeHints()")
-            || message == QLatin1String("This plugin does not support raise()")))
-        return;
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
 
 // The dialogs a user could see, found as a user finds them: among the windows.
 QList<Outfitter *> shownDialogs()
@@ -84,7 +71,8 @@ private:
 
 void tst_ConfigureAction::init()
 {
-    previousHandler = qInstallMessageHandler(messageHandler);
+    // The offscreen platform notes that it cannot pass size hints on or raise a window.
+    dropOffscreenNotes({ QStringLiteral("propagateSizeHints()"), QStringLiteral("raise()") });
 #if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 #endif
@@ -103,8 +91,7 @@ void tst_ConfigureAction::cleanup()
 {
     window.reset();
     QVERIFY(shownDialogs().isEmpty());
-    qInstallMessageHandler(previousHandler);
-    previousHandler = nullptr;
+    keepOffscreenNotes();
 }
 
 void tst_ConfigureAction::looksAsDocumented()

@@ -715,26 +715,10 @@ private Q_SLOTS:
     void randomSequences();
 };
 
-namespace {
-
-// The offscreen platform notes, on every show, that it cannot pass size hints on; any other
-// message goes on to QtTest, which fails the test on it.
-QtMessageHandler previousHandler = nullptr;
-
-void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg
-        && message == QLatin1String("This plugin does not support propagateSizeHints()"))
-        return;
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
-
-} // namespace
-
 void tst_OutfitterRandom::init()
 {
-    previousHandler = qInstallMessageHandler(messageHandler);
+    // The offscreen platform notes, on every show, that it cannot pass size hints on.
+    dropOffscreenNotes({ QStringLiteral("propagateSizeHints()") });
 #if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 #endif
@@ -742,8 +726,7 @@ void tst_OutfitterRandom::init()
 
 void tst_OutfitterRandom::cleanup()
 {
-    qInstallMessageHandler(previousHandler);
-    previousHandler = nullptr;
+    keepOffscreenNotes();
 }
 
 void tst_OutfitterRandom::randomSequences_data()

@@ -2,6 +2,7 @@
 // going back to the registered toolbars (resetToDefaults()), driven as an application and its user
 // would: a main window, the dialog's buttons, closing the window, a second run.
 
+#include "testsupport.h"
 #include "toolbarmanager_p.h"
 #include "toolbarsettings_p.h"
 
@@ -25,19 +26,6 @@
 #include <memory>
 
 namespace {
-
-// The offscreen platform notes, on every show, that it cannot pass size hints on; any other
-// message goes on to QtTest, which fails the test on it.
-QtMessageHandler previousHandler = nullptr;
-
-void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg
-        && message == QLatin1String("This plugin does not support propagateSizeHints()"))
-        return;
-    if (previousHandler)
-        previousHandler(type, context, message);
-}
 
 // An application's main window: File [Open | Save] and Edit [Cut Copy], Paste registered on no
 // toolbar, and the manager as the window's child.
@@ -201,7 +189,8 @@ void tst_ToolBarSettings::initTestCase()
 
 void tst_ToolBarSettings::init()
 {
-    previousHandler = qInstallMessageHandler(messageHandler);
+    // The offscreen platform notes, on every show, that it cannot pass size hints on.
+    dropOffscreenNotes({ QStringLiteral("propagateSizeHints()") });
 #if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 #endif
@@ -216,8 +205,7 @@ void tst_ToolBarSettings::init()
 void tst_ToolBarSettings::cleanup()
 {
     settingsFolder.reset();
-    qInstallMessageHandler(previousHandler);
-    previousHandler = nullptr;
+    keepOffscreenNotes();
 }
 
 void tst_ToolBarSettings::aNewWindowReadsWhatTheLastOneSaved()
