@@ -188,7 +188,7 @@ QMenu *ToolBarContextMenu::createMenu(QToolBar *toolBar)
     const QPointer<QToolBar> target(toolBar);
     QMenu *menu = window ? window->createPopupMenu() : nullptr;
     if (!self)
-        return menu ? menu : new QMenu;
+        return menu; // possibly none: the caller only deletes it
     if (!menu)
         menu = new QMenu(window);
     if (!target || !manager->toolBarsActions().contains(target))

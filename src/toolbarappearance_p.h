@@ -73,7 +73,8 @@ public:
     void setMainWindow(QMainWindow *mainWindow);
     void setConfigureAction(QAction *action);
 
-    // The menu for a toolbar, as a right click over it shows it; the caller owns it.
+    // The menu for a toolbar, as a right click over it shows it; the caller owns it. When the
+    // application's createPopupMenu() destroys this object, whatever it gave is returned as is.
     QMenu *createMenu(QToolBar *toolBar);
 
     bool eventFilter(QObject *watched, QEvent *event) override;
