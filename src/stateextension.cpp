@@ -27,6 +27,7 @@
 #include <QIODevice>
 #include <QSet>
 #include <QToolBar>
+#include <QtEndian>
 
 #include <utility>
 #include <vector>
@@ -53,8 +54,7 @@ public:
     {
         if (size - position < 4)
             return false;
-        const uchar *p = data + position;
-        *value = (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3];
+        *value = qFromBigEndian<quint32>(data + position);
         position += 4;
         return true;
     }
@@ -138,12 +138,6 @@ private:
     qsizetype size;
     qsizetype position = 0;
 };
-
-quint32 bigEndian32(const char *bytes)
-{
-    const auto *p = reinterpret_cast<const uchar *>(bytes);
-    return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | p[3];
-}
 
 // The name the state gives an action: its objectName, or its text when that is empty.
 QString entryName(const QAction *action)
@@ -379,7 +373,8 @@ QList<QtToolBarStateApply> QtFullToolBarManagerPrivate::readExtension(const QByt
         if (block.size() - position < 5)
             break; // a section header that ends early
         const auto tag = static_cast<quint8>(block.at(position));
-        const auto length = static_cast<qint32>(bigEndian32(block.constData() + position + 1));
+        const auto length
+            = static_cast<qint32>(qFromBigEndian<quint32>(block.constData() + position + 1));
         position += 5;
         if (length < 0 || length > block.size() - position)
             break; // the payload overruns the data

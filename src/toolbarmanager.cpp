@@ -754,22 +754,10 @@ QToolBar *QtFullToolBarManager::createToolBar(const QString &toolBarName)
     QPointer<QToolBar> toolBar(new QToolBar(toolBarName, window));
     if (!toolBar || !window)
         return nullptr; // destroyed by code that ran inside its construction
-    QString name;
-    if (d->toolBarIndex) {
-        name = d->toolBarIndex->freeCustomName();
-    } else {
-        int index = 1;
-        QSet<QString> taken;
-        for (auto it = d->toolBarContents.cbegin(); it != d->toolBarContents.cend(); ++it) {
-            ++d->nameLookupVisits;
-            taken.insert(it.key()->objectName());
-        }
-        name = QtToolBarNameIndex::customName(index);
-        while (taken.contains(name)) {
-            ++d->nameLookupVisits;
-            name = QtToolBarNameIndex::customName(++index);
-        }
-    }
+    // Within a restore its index knows the taken names; otherwise one is made for this call (no
+    // application code runs while it lives).
+    const QString name = d->toolBarIndex ? d->toolBarIndex->freeCustomName()
+                                         : QtToolBarNameIndex(d).freeCustomName();
     toolBar->setObjectName(name);
     if (!toolBar)
         return nullptr;
@@ -818,19 +806,17 @@ void QtFullToolBarManager::removeDefaultToolBar(QToolBar *toolBar)
     // has no reason to walk them.
     d->forgetToolBar(toolBar);
     d->unwatch(toolBar);
-    QList<QPointer<QAction>> shown; // null for a separator entry
-    QList<bool> separator;
+    // Null for a separator entry (a null in `defaults`, which is only compared below).
+    QList<QPointer<QAction>> shown;
     shown.reserve(defaults.size());
-    separator.reserve(defaults.size());
     for (QAction *action : defaults) {
         // Only registered actions are certain to be alive here.
         shown.append(action && d->allActions.contains(action) ? action : nullptr);
-        separator.append(!action);
     }
     d->forgetActions(defaults, QtFullToolBarManagerPrivate::ForgetMode::TakeOffWidgets);
 
     for (qsizetype i = 0; i < shown.size() && guard; ++i) {
-        if (separator.at(i))
+        if (!defaults.at(i))
             guard->insertSeparator(nullptr);
         else if (shown.at(i))
             guard->insertAction(nullptr, shown.at(i));

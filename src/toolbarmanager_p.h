@@ -43,12 +43,10 @@ class ToolBarSettings;
 // newer versions of the library read each other's states.
 
 // What restoring the plain records did, for the sections to build on: the toolbar each default
-// record set, by the record's name, and the toolbar each custom record set or made, by the
-// record's object name. A name that found no toolbar is absent.
+// record set, by the record's name. A name that found no toolbar is absent.
 struct QtToolBarStateRestored
 {
     QHash<QString, QToolBar *> defaultRecords;
-    QHash<QString, QToolBar *> customRecords;
 };
 
 // Applies a parsed section after the plain records, through the manager's editing operations.

@@ -347,8 +347,8 @@ void applyDefaultRecords(QtFullToolBarManagerPrivate *d, NameLookup &lookup,
 // here: a record may rename a toolbar that a later record names. Any of the calls below may run
 // the application's code (slots on a title or name, event filters), which may delete a toolbar
 // or restore another state: a toolbar that died is skipped.
-void applyCustomRecords(QtFullToolBarManagerPrivate *d, NameLookup &lookup,
-    const QList<ToolBarRecord> &records, QtToolBarStateRestored *restored)
+void applyCustomRecords(
+    QtFullToolBarManagerPrivate *d, NameLookup &lookup, const QList<ToolBarRecord> &records)
 {
     QtToolBarNameIndex index(d);
     QList<QPointer<QToolBar>> existing;
@@ -376,7 +376,6 @@ void applyCustomRecords(QtFullToolBarManagerPrivate *d, NameLookup &lookup,
             continue;
         index.renamed(toolBar, from);
         d->q_ptr->setToolBar(toolBar, actions);
-        restored->customRecords.insert(record.name, toolBar);
     }
     for (const QPointer<QToolBar> &toolBar : std::as_const(existing)) {
         if (toolBar && !named.contains(toolBar))
@@ -461,9 +460,10 @@ bool QtFullToolBarManagerPrivate::restoreState(QDataStream &stream)
     const QList<QtToolBarStateApply> extension = readExtension(block);
 
     NameLookup lookup(this);
+    // What the sections build on is only gathered for a state that has any.
     QtToolBarStateRestored restored;
-    applyDefaultRecords(this, lookup, defaultRecords, &restored);
-    applyCustomRecords(this, lookup, customRecords, &restored);
+    applyDefaultRecords(this, lookup, defaultRecords, extension.isEmpty() ? nullptr : &restored);
+    applyCustomRecords(this, lookup, customRecords);
     applyExtension(extension, restored);
     return true;
 }
