@@ -393,12 +393,17 @@ void OutfitterPrivate::moveCurrentAction(int offset)
     const int target = row + offset;
     if (target < 0 || target >= ui.currentToolBarList->count())
         return;
+    moveListRow(row, target);
+}
 
-    ui.currentToolBarList->takeItem(row);
-    ui.currentToolBarList->insertItem(target, item);
-    QList<QAction *> &actions = entryToActions[currentEntry];
-    actions.move(row, target);
-
+void OutfitterPrivate::moveListRow(int from, int target)
+{
+    QListWidgetItem *item = ui.currentToolBarList->item(from);
+    if (target != from) {
+        ui.currentToolBarList->takeItem(from);
+        ui.currentToolBarList->insertItem(target, item);
+        entryToActions[currentEntry].move(from, target);
+    }
     ui.currentToolBarList->setCurrentItem(item);
     updateButtons();
 }

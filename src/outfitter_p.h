@@ -94,6 +94,9 @@ public:
     void freeWidgetActions(ToolBarEntry *entry);
     void takeWidgetAction(QAction *action, ToolBarEntry *entry);
     void moveCurrentAction(int offset);
+    // Moves the item of the current toolbar's list in the row `from`, with its action, to the
+    // row `target` (both valid), and makes it current.
+    void moveListRow(int from, int target);
     void setCurrentRowAtOrBefore(QListWidget *list, int row);
 
     // Sets up or takes down what the options that changed bring; the working copy stays.

@@ -379,14 +379,7 @@ bool OutfitterDragAndDrop::moveListRow(int from, int to)
     // The row it lands on once it has left its own.
     const int target = to > from ? to - 1 : to;
 
-    QListWidgetItem *item = view->item(from);
-    if (target != from) {
-        view->takeItem(from);
-        view->insertItem(target, item);
-        actions.value().move(from, target);
-    }
-    view->setCurrentItem(item);
-    d->updateButtons();
+    d->moveListRow(from, target);
     return true;
 }
 
