@@ -2,6 +2,7 @@
 #include "testsupport.h"
 #include "toolbarappearance_p.h"
 #include "toolbarmanager_p.h"
+#include "translations_p.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -146,6 +147,8 @@ private Q_SLOTS:
     void installTranslations_data();
     void installTranslations();
     void installTranslationsReplacesTheEarlierCatalog();
+    void closestCatalogName_data();
+    void closestCatalogName();
     void optionTextsComeOutTranslated_data();
     void optionTextsComeOutTranslated();
 
@@ -430,10 +433,31 @@ void tst_Translations::installTranslations_data()
     QTest::newRow("Simplified Chinese")
         << QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China)
         << QStringLiteral("outfitter_zh_CN.qm");
+    QTest::newRow("Traditional Chinese of Taiwan")
+        << QLocale(QLocale::Chinese, QLocale::TraditionalHanScript, QLocale::Taiwan)
+        << QStringLiteral("outfitter_zh_TW.qm");
+    QTest::newRow("Brazilian Portuguese")
+        << QLocale(QLocale::Portuguese, QLocale::Brazil) << QStringLiteral("outfitter_pt_BR.qm");
+    // No catalog for any of the locale's UI languages: the closest one of its language.
+    QTest::newRow("Chinese of Hong Kong, by its Traditional script")
+        << QLocale(QStringLiteral("zh_HK")) << QStringLiteral("outfitter_zh_TW.qm");
+    QTest::newRow("Traditional Chinese of Macao, by its script") << QLocale(QLocale::Chinese,
+        QLocale::TraditionalHanScript, QLocale::Macau) << QStringLiteral("outfitter_zh_TW.qm");
+    QTest::newRow("Chinese of Singapore, by its Simplified script")
+        << QLocale(QStringLiteral("zh_SG")) << QStringLiteral("outfitter_zh_CN.qm");
+    QTest::newRow("Simplified Chinese of Hong Kong, by its script") << QLocale(QLocale::Chinese,
+        QLocale::SimplifiedHanScript, QLocale::HongKong) << QStringLiteral("outfitter_zh_CN.qm");
+    QTest::newRow("Portuguese of Portugal, by its language")
+        << QLocale(QStringLiteral("pt_PT")) << QStringLiteral("outfitter_pt_BR.qm");
+    QTest::newRow("Portuguese of Mozambique, by its language") << QLocale(
+        QLocale::Portuguese, QLocale::Mozambique) << QStringLiteral("outfitter_pt_BR.qm");
     QTest::newRow("Cornish, not shipped")
         << QLocale(QLocale::Cornish, QLocale::UnitedKingdom) << QString();
     QTest::newRow("English, the source language")
         << QLocale(QLocale::English, QLocale::UnitedStates) << QString();
+    QTest::newRow("English of the United Kingdom, the source language")
+        << QLocale(QLocale::English, QLocale::UnitedKingdom) << QString();
+    QTest::newRow("C locale") << QLocale::c() << QString();
 }
 
 // Where installTranslations() can find a catalog: the build tree's folder when the library was
@@ -444,8 +468,8 @@ static bool catalogReachable(const QString &fileName)
     Q_UNUSED(fileName);
     return true;
 #else
-    return QFileInfo::exists(QStringLiteral(OUTFITTER_TRANSLATIONS_INSTALL_DIR) + QLatin1Char('/')
-                             + fileName);
+    return QFileInfo::exists(
+        QStringLiteral(OUTFITTER_TRANSLATIONS_INSTALL_DIR) + QLatin1Char('/') + fileName);
 #endif
 }
 
@@ -482,6 +506,49 @@ void tst_Translations::installTranslationsReplacesTheEarlierCatalog()
     // A language without a catalog takes the earlier one out: English again.
     QVERIFY(!Outfitter::installTranslations(QLocale(QLocale::Cornish, QLocale::UnitedKingdom)));
     QCOMPARE(Outfitter().windowTitle(), QStringLiteral("Customize Toolbars"));
+}
+
+void tst_Translations::closestCatalogName_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("names");
+    // The catalog picked, or none.
+    QTest::addColumn<QString>("expected");
+    const QStringList chinese = { QStringLiteral("zh_CN"), QStringLiteral("zh_TW") };
+    QTest::newRow("same script before the language's default")
+        << QLocale(QStringLiteral("zh_HK")) << chinese << QStringLiteral("zh_TW");
+    QTest::newRow("same script, whatever the order of the names")
+        << QLocale(QStringLiteral("zh_SG"))
+        << QStringList { QStringLiteral("zh_TW"), QStringLiteral("zh_CN") }
+        << QStringLiteral("zh_CN");
+    QTest::newRow("same language when no catalog has the script")
+        << QLocale(QStringLiteral("zh_HK")) << QStringList { QStringLiteral("zh_CN") }
+        << QStringLiteral("zh_CN");
+    QTest::newRow("the script's default territory before the alphabet")
+        << QLocale(QLocale::German, QLocale::Austria)
+        << QStringList { QStringLiteral("de_CH"), QStringLiteral("de_DE") }
+        << QStringLiteral("de_DE");
+    QTest::newRow("the alphabet among other territories")
+        << QLocale(QLocale::German, QLocale::Austria)
+        << QStringList { QStringLiteral("de_LU"), QStringLiteral("de_CH") }
+        << QStringLiteral("de_CH");
+    QTest::newRow("the language's default among other scripts")
+        << QLocale(QLocale::Serbian, QLocale::LatinScript, QLocale::Serbia)
+        << QStringList { QStringLiteral("sr_Cyrl_BA"), QStringLiteral("sr_Cyrl_RS") }
+        << QStringLiteral("sr_Cyrl_RS");
+    QTest::newRow("another language only")
+        << QLocale(QLocale::French, QLocale::France)
+        << QStringList { QStringLiteral("de"), QStringLiteral("pt_BR") } << QString();
+    QTest::newRow("no catalogs") << QLocale(QStringLiteral("pt_PT")) << QStringList() << QString();
+    QTest::newRow("C locale") << QLocale::c() << chinese << QString();
+}
+
+void tst_Translations::closestCatalogName()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, names);
+    QFETCH(QString, expected);
+    QCOMPARE(::closestCatalogName(locale, names), expected);
 }
 
 void tst_Translations::optionTextsComeOutTranslated_data()

@@ -5,7 +5,7 @@ import gc
 
 import pytest
 
-from qt import (Outfitter, QtCore, QtToolBarManager, QtWidgets,
+from qt import (Outfitter, QAction, QtCore, QtToolBarManager, QtWidgets,
                 process_deferred_deletes, sip)
 from test_dialog import child, show
 
@@ -107,3 +107,50 @@ def test_manager_deleted_before_configure_action(app):
     assert not action.isEnabled()
     sip.delete(window)
     gc.collect()
+
+
+def destroyed_counter(obj):
+    destroyed = []
+    obj.destroyed.connect(lambda: destroyed.append(True))
+    return destroyed
+
+
+def test_parentless_configure_action_owned_by_python(app):
+    window = QtWidgets.QMainWindow()
+    manager = QtToolBarManager(window)
+    manager.setMainWindow(window)
+    action = Outfitter.createConfigureAction(manager, None)
+    assert action.parent() is None
+    assert sip.ispyowned(action)
+    action.trigger()
+    dialogs = [d for d in QtWidgets.QApplication.topLevelWidgets()
+               if isinstance(d, Outfitter) and d.isVisible()]
+    assert len(dialogs) == 1
+    action_destroyed = destroyed_counter(action)
+    dialog_destroyed = destroyed_counter(dialogs[0])
+    del action, dialogs
+    gc.collect()
+    # The last reference took the action, and the action its dialog.
+    assert action_destroyed == [True]
+    assert dialog_destroyed == [True]
+    assert not sip.isdeleted(manager)
+    sip.delete(window)
+    gc.collect()
+
+
+def test_configure_action_owned_by_its_parent(app):
+    window = QtWidgets.QMainWindow()
+    manager = QtToolBarManager(window)
+    manager.setMainWindow(window)
+    action = Outfitter.createConfigureAction(manager, window)
+    assert action.parent() is window
+    assert not sip.ispyowned(action)
+    destroyed = destroyed_counter(action)
+    del action
+    gc.collect()
+    assert destroyed == []
+    assert window.findChild(QAction, 'options_configure_toolbars') is not None
+    # The parent deletes it, once.
+    sip.delete(window)
+    gc.collect()
+    assert destroyed == [True]
