@@ -4,11 +4,14 @@
 #include <QAction>
 #include <QColor>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QIcon>
+#include <QImage>
 #include <QListWidget>
 #include <QListWidgetItem>
+#include <QPixmap>
 #include <QSet>
 #include <QShowEvent>
 #include <QToolBar>
@@ -33,6 +36,20 @@ QListWidgetItem *newActionListItem(QAction *action, Outfitter::Options options)
     if (options.testFlag(Outfitter::AccessibleLabels))
         item->setToolTip(OutfitterPrivate::actionToolTip(action));
     return item;
+}
+
+// One of the resources' icons, mirrored left to right or not. Both drawings go in, the plain one
+// and its "@2x" variant, whatever the pixel ratio at the time, so that an icon and its mirror
+// image hold the same pixmaps.
+QIcon resourceIcon(const QString &name, bool mirrored)
+{
+    QIcon icon;
+    for (const QString &suffix : { QString(), QStringLiteral("@2x") }) {
+        // The "@2x" name gives the image its pixel ratio of 2, which mirroring keeps.
+        const QImage image(QStringLiteral(":/outfitter/images/%1%2.png").arg(name, suffix));
+        icon.addPixmap(QPixmap::fromImage(mirrored ? image.mirrored(true, false) : image));
+    }
+    return icon;
 }
 
 } // namespace
@@ -643,6 +660,37 @@ void OutfitterPrivate::defaultClicked()
 }
 
 // ---------------------------------------------------------------------------------------------
+// The arrows of Left and Right
+
+OutfitterArrows::OutfitterArrows(OutfitterPrivate *dialog)
+    : d(dialog)
+{
+    d->q_ptr->installEventFilter(this);
+    update();
+}
+
+bool OutfitterArrows::eventFilter(QObject *watched, QEvent *event)
+{
+    // The application's direction, a parent's or the dialog's own: each reaches the dialog so.
+    if (event->type() == QEvent::LayoutDirectionChange && watched == d->q_ptr)
+        update();
+    return QObject::eventFilter(watched, event);
+}
+
+void OutfitterArrows::update()
+{
+    const Qt::LayoutDirection direction = d->q_ptr->layoutDirection();
+    if (shown == direction)
+        return;
+    shown = direction;
+    // Right to left, the form is mirrored: the tree stands on the right, the toolbar's list on
+    // the left, and the arrows are mirrored with it.
+    const bool mirrored = direction == Qt::RightToLeft;
+    d->ui.leftButton->setIcon(resourceIcon(QStringLiteral("back"), mirrored));
+    d->ui.rightButton->setIcon(resourceIcon(QStringLiteral("forward"), mirrored));
+}
+
+// ---------------------------------------------------------------------------------------------
 // The shell: construction, manager, options, show and hide
 
 Outfitter::Outfitter(QWidget *parent, Qt::WindowFlags flags)
@@ -663,8 +711,7 @@ Outfitter::Outfitter(QWidget *parent, Qt::WindowFlags flags)
 
     d->ui.upButton->setIcon(QIcon(QStringLiteral(":/outfitter/images/up.png")));
     d->ui.downButton->setIcon(QIcon(QStringLiteral(":/outfitter/images/down.png")));
-    d->ui.leftButton->setIcon(QIcon(QStringLiteral(":/outfitter/images/back.png")));
-    d->ui.rightButton->setIcon(QIcon(QStringLiteral(":/outfitter/images/forward.png")));
+    d->arrows = std::make_unique<OutfitterArrows>(d);
     d->ui.newButton->setIcon(QIcon(QStringLiteral(":/outfitter/images/plus.png")));
     d->ui.removeButton->setIcon(QIcon(QStringLiteral(":/outfitter/images/minus.png")));
 

@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QObject>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -23,9 +24,11 @@
 #include <optional>
 
 class QAction;
+class QEvent;
 class QListWidgetItem;
 class QTreeWidgetItem;
 class QtFullToolBarManager;
+class OutfitterPrivate;
 
 // The dialog's form; uic names it after the form's class, which also sets its translation context.
 class OutfitterForm : public Ui::Outfitter
@@ -57,6 +60,29 @@ private:
     QPointer<QObject> toolBar_;
     QString name_;
     std::optional<ToolBarLook> look_;
+};
+
+// Keeps the arrows of Left and Right pointing at the view that each moves an action to: mirrored
+// while the dialog lays out from right to left, which puts the tree on the right and the toolbar's
+// list on the left. It watches the dialog for changes of its direction.
+class OutfitterArrows : public QObject
+{
+public:
+    // Gives the buttons the arrows of the dialog's direction now and at each change of it; the
+    // dialog must outlive this object.
+    explicit OutfitterArrows(OutfitterPrivate *dialog);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Q_DISABLE_COPY(OutfitterArrows)
+
+    void update();
+
+    OutfitterPrivate *d;
+    // The direction the buttons show arrows for; none before the first update.
+    std::optional<Qt::LayoutDirection> shown;
 };
 
 // The dialog's working copy. The maps keyed by pointers are QMaps like the manager's, so that their
@@ -168,6 +194,8 @@ public:
     OutfitterForm ui;
     // The text position and icon size choosers, while ToolBarAppearance is on.
     std::unique_ptr<OutfitterAppearance> appearance;
+    // Left's and Right's arrows for the dialog's layout direction.
+    std::unique_ptr<OutfitterArrows> arrows;
     // Drag and drop while its option is on; it goes first, while the views still exist.
     std::unique_ptr<OutfitterDragAndDrop> dragAndDrop;
 };

@@ -108,6 +108,16 @@ void OutfitterActionFilter::clear()
     stale = true;
 }
 
+QString OutfitterActionFilter::folded(const QString &text)
+{
+    // Composed before folding, so that a letter typed in either form folds alike; composed again
+    // after it, since a capital without a composed form ("J" and a caron) may fold to a small
+    // letter that has one.
+    return text.normalized(QString::NormalizationForm_C)
+        .toCaseFolded()
+        .normalized(QString::NormalizationForm_C);
+}
+
 void OutfitterActionFilter::collect()
 {
     entries.clear();
@@ -118,7 +128,8 @@ void OutfitterActionFilter::collect()
         QTreeWidgetItem *categoryItem = tree->topLevelItem(i);
         if (d->treeItemToAction.contains(categoryItem))
             continue; // the separator item, which always stays
-        const QString category = categoryItem->text(0);
+        // A line break neither composes nor folds: the two parts fold apart, the category once.
+        const QString category = folded(categoryItem->text(0));
         Category group { categoryItem, static_cast<int>(entries.size()), 0,
             categoryItem->isHidden() };
         const int children = categoryItem->childCount();
@@ -126,7 +137,7 @@ void OutfitterActionFilter::collect()
         for (int j = 0; j < children; ++j) {
             QTreeWidgetItem *item = categoryItem->child(j);
             // Words never hold a line break, so none matches across the two parts.
-            const QString haystack = (item->text(0) + QLatin1Char('\n') + category).toCaseFolded();
+            const QString haystack = folded(item->text(0)) + QLatin1Char('\n') + category;
             entries.append(Entry { item, haystack, item->isHidden() });
         }
         group.end = static_cast<int>(entries.size());
@@ -142,7 +153,7 @@ void OutfitterActionFilter::filter(const QString &text)
     if (stale)
         collect();
     static const QRegularExpression space(QStringLiteral("\\s+"));
-    const QStringList words = text.toCaseFolded().split(space, Qt::SkipEmptyParts);
+    const QStringList words = folded(text).split(space, Qt::SkipEmptyParts);
     // A word typed on narrows what is shown, a word taken back widens it: either way only the
     // items on one side need a look.
     const auto covers = [](const QStringList &wide, const QStringList &narrow) {

@@ -55,6 +55,8 @@ private:
         bool hidden;
     };
 
+    // The text as matching compares it: composed (NFC) and case folded, the same on both sides.
+    static QString folded(const QString &text);
     void collect();
     void moveCurrent(bool down);
     // After an item left the tree (its action was destroyed) while a text filters it.

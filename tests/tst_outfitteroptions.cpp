@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -54,6 +55,18 @@ QWidget *nextFocusable(QWidget *widget)
     return next;
 }
 
+// Types the text a character a key, as a keyboard or an input method delivers it: also combining
+// marks and letters beyond Latin-1, which QTest::keyClicks cannot send.
+void typeText(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(widget, &release);
+    }
+}
+
 QString accessibleName(QWidget *widget)
 {
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
@@ -75,6 +88,8 @@ private Q_SLOTS:
     void filterField();
     void filterTyping_data();
     void filterTyping();
+    void filterCanonicalText_data();
+    void filterCanonicalText();
     void filterKeys();
     void filterClearedWhenDropped();
     void filterWhenAnActionIsDestroyed_data();
@@ -353,6 +368,63 @@ void tst_OutfitterOptions::filterTyping()
     field->clear();
     QCOMPARE(visibleActions().size(), 8);
     QCOMPARE(d->ui.actionTree->currentItem(), before);
+}
+
+void tst_OutfitterOptions::filterCanonicalText_data()
+{
+    // Letters with marks come composed (e with acute, U+00E9) or decomposed (e, then the
+    // combining acute U+0301), in the action's text or category as in what the user types.
+    const QString composed = QStringLiteral("caf\u00e9");
+    const QString decomposed = QStringLiteral("cafe\u0301");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("matches");
+    QTest::newRow("composed text, decomposed word")
+        << QStringLiteral("Caf\u00e9") << QStringLiteral("Drinks") << decomposed << true;
+    QTest::newRow("decomposed text, composed word")
+        << QStringLiteral("Cafe\u0301") << QStringLiteral("Drinks") << composed << true;
+    QTest::newRow("both composed")
+        << QStringLiteral("Caf\u00e9") << QStringLiteral("Drinks") << composed << true;
+    QTest::newRow("both decomposed")
+        << QStringLiteral("Cafe\u0301") << QStringLiteral("Drinks") << decomposed << true;
+    QTest::newRow("capitals, composed word")
+        << QStringLiteral("CAF\u00c9") << QStringLiteral("Drinks") << composed << true;
+    QTest::newRow("capital word, decomposed")
+        << QStringLiteral("Caf\u00e9") << QStringLiteral("Drinks") << QStringLiteral("CAFE\u0301")
+        << true;
+    QTest::newRow("decomposed category, composed word")
+        << QStringLiteral("Latte") << QStringLiteral("Cre\u0300me") << QStringLiteral("cr\u00e8me")
+        << true;
+    QTest::newRow("capital without a composed form, composed small word")
+        << QStringLiteral("J\u030Cuice") << QStringLiteral("Drinks") << QStringLiteral("\u01f0uice")
+        << true;
+    QTest::newRow("a word without the mark, composed text")
+        << QStringLiteral("Caf\u00e9") << QStringLiteral("Drinks") << QStringLiteral("cafe")
+        << false;
+    QTest::newRow("a word without the mark, decomposed text")
+        << QStringLiteral("Cafe\u0301") << QStringLiteral("Drinks") << QStringLiteral("cafe")
+        << false;
+}
+
+// The filter compares canonically equivalent texts alike, in any case.
+void tst_OutfitterOptions::filterCanonicalText()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, category);
+    QFETCH(QString, text);
+    QFETCH(bool, matches);
+    auto *added = new QAction(action, mainWindow);
+    manager->addAction(added, category);
+    dialog->setOption(Outfitter::ActionFilter);
+    QVERIFY(showWindow(dialog));
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("actionFilter"));
+    QVERIFY(field);
+    typeText(field, text);
+    QCOMPARE(field->text(), text);
+    QCOMPARE(visibleActions(), matches ? texts({ action }) : QStringList());
+    QVERIFY(d->ui.actionTree->currentItem());
+    QCOMPARE(d->ui.actionTree->currentItem()->text(0), matches ? action : SeparatorText);
 }
 
 // Up and Down move over what is shown; Return puts it on the toolbar and keeps the dialog open.
