@@ -194,8 +194,16 @@ QString restoredToolBars(const QString &settingsFolder)
     return run.output;
 }
 
-// What the child writes over the window's state after closing its window.
+// What the child writes over the window's state after closing its window, and what a test writes
+// there to see whether anything writes it again.
 const QByteArray WrittenAfterClose("written after the close");
+
+// Two turns of the event loop: the queued calls, then the timers of interval 0.
+void letTheEventLoopRun()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
 
 } // namespace
 
@@ -225,10 +233,10 @@ private Q_SLOTS:
     void resetToDefaultsGivesAFreshLayout();
     void resetToDefaultsWithoutToolBars();
     void windowStateWaitsForTheToolBarsShown();
-    void appliesBeforeTheEventLoopMakeOneSave();
+    void appliesBeforeTheEventLoopSaveTheLast();
     void saveSettingsCoversAPendingSave();
-    void pendingSaveOutlivedByNothing_data();
-    void pendingSaveOutlivedByNothing();
+    void pendingSaveWhenTheWindowDies_data();
+    void pendingSaveWhenTheWindowDies();
     void appliedToolBarSurvivesAKill_data();
     void appliedToolBarSurvivesAKill();
     void quitSaves_data();
@@ -576,7 +584,7 @@ void tst_ToolBarSettings::windowStateWaitsForTheToolBarsShown()
     QVERIFY(!restored->isHidden());
 }
 
-void tst_ToolBarSettings::appliesBeforeTheEventLoopMakeOneSave()
+void tst_ToolBarSettings::appliesBeforeTheEventLoopSaveTheLast()
 {
     Application app;
     app.window->show();
@@ -592,11 +600,13 @@ void tst_ToolBarSettings::appliesBeforeTheEventLoopMakeOneSave()
     QVERIFY(storedWindowState().isEmpty());
     QTRY_VERIFY(!storedWindowState().isEmpty());
     QCOMPARE(storedWindowState(), app.window->saveState());
-    // One write for both: nothing writes the state again.
-    store(ToolBarSettings::WindowStateKey, WrittenAfterClose);
-    QTest::qWait(0);
-    QCoreApplication::processEvents();
-    QCOMPARE(storedWindowState(), WrittenAfterClose);
+
+    Application second;
+    second.manager->setAutoSaveSettings();
+    for (const char *name : { "_Custom_Toolbar_1", "_Custom_Toolbar_2" }) {
+        QToolBar *restored = second.window->findChild<QToolBar *>(QLatin1String(name));
+        QVERIFY2(restored && !restored->isHidden(), name);
+    }
 }
 
 void tst_ToolBarSettings::saveSettingsCoversAPendingSave()
@@ -611,20 +621,20 @@ void tst_ToolBarSettings::saveSettingsCoversAPendingSave()
     part<QPushButton>(&dialog, "applyButton")->click();
     app.manager->saveSettings();
     QVERIFY(!storedWindowState().isEmpty());
+    // The save the Apply left for later was covered: it writes nothing more.
     store(ToolBarSettings::WindowStateKey, WrittenAfterClose);
-    QTest::qWait(0);
-    QCoreApplication::processEvents();
+    letTheEventLoopRun();
     QCOMPARE(storedWindowState(), WrittenAfterClose);
 }
 
-void tst_ToolBarSettings::pendingSaveOutlivedByNothing_data()
+void tst_ToolBarSettings::pendingSaveWhenTheWindowDies_data()
 {
     QTest::addColumn<bool>("managerSurvives");
     QTest::newRow("the window and its manager deleted") << false;
     QTest::newRow("the window deleted, the manager kept") << true;
 }
 
-void tst_ToolBarSettings::pendingSaveOutlivedByNothing()
+void tst_ToolBarSettings::pendingSaveWhenTheWindowDies()
 {
     QFETCH(bool, managerSurvives);
     Application app;
@@ -642,9 +652,9 @@ void tst_ToolBarSettings::pendingSaveOutlivedByNothing()
         makeCustomToolBar(&dialog);
         part<QPushButton>(&dialog, "applyButton")->click();
     }
+    // Nothing is left to save, and nothing reads the dead window.
     app.window.reset();
-    QTest::qWait(0);
-    QCoreApplication::processEvents();
+    letTheEventLoopRun();
     QVERIFY(storedWindowState().isEmpty());
     if (manager)
         QVERIFY(!manager->autoSaveSettings());
