@@ -1,11 +1,39 @@
+// The auto-save of setAutoSaveSettings(): reading the manager's toolbars, the main window's state
+// and its geometry from the application's settings, and writing them back.
+
 #include "toolbarsettings_p.h"
 
 #include "toolbarmanager_p.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMainWindow>
+#include <QSet>
 #include <QSettings>
+
+namespace {
+
+// Writes what the settings hold and warns when the file cannot take it: once for each file, until
+// a save to it works again.
+void writeOut(QSettings &settings)
+{
+    static QSet<QString> unwritable;
+    settings.sync();
+    const QString fileName = settings.fileName();
+    if (settings.status() != QSettings::AccessError) {
+        unwritable.remove(fileName);
+        return;
+    }
+    if (unwritable.contains(fileName))
+        return;
+    unwritable.insert(fileName);
+    qWarning("QtToolBarManager::saveSettings(): cannot write the settings file '%s'; toolbar "
+             "changes will not be kept",
+        qUtf8Printable(fileName));
+}
+
+} // namespace
 
 ToolBarSettings::ToolBarSettings(QtToolBarManager *manager, QMainWindow *window,
     const QString &group, int version, QtFullToolBarManager *parent)
@@ -17,6 +45,12 @@ ToolBarSettings::ToolBarSettings(QtToolBarManager *manager, QMainWindow *window,
     , version_(version)
 {
     window->installEventFilter(this);
+    saveTimer.setSingleShot(true);
+    saveTimer.setInterval(0);
+    connect(&saveTimer, &QTimer::timeout, this, [this]() { save(); });
+    // On Qt 5 QCoreApplication::quit() closes no window, and exit() closes none on either.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, [this]() { aboutToQuit(); });
 }
 
 void ToolBarSettings::restore()
@@ -42,6 +76,8 @@ void ToolBarSettings::restore()
 
 void ToolBarSettings::save()
 {
+    saveTimer.stop();
+    savedAtClose = false;
     if (!window_)
         return;
     QSettings settings;
@@ -49,21 +85,53 @@ void ToolBarSettings::save()
     settings.setValue(QLatin1String(ToolBarsKey), manager_->saveState(version_));
     settings.setValue(QLatin1String(WindowStateKey), window_->saveState(version_));
     settings.setValue(QLatin1String(GeometryKey), window_->saveGeometry());
+    writeOut(settings);
+}
+
+void ToolBarSettings::saveAfterApply()
+{
+    if (!window_)
+        return;
+    // The configuration at once, so that a process killed before the event loop gets to the
+    // window's state still brings the new toolbars back, where the window adds them: shown.
+    {
+        QSettings settings;
+        settings.beginGroup(group_);
+        settings.setValue(QLatin1String(ToolBarsKey), manager_->saveState(version_));
+        writeOut(settings);
+    }
+    savedAtClose = false;
+    // Several Applies before the event loop runs make one write.
+    saveTimer.start();
+}
+
+void ToolBarSettings::aboutToQuit()
+{
+    // Nothing the user sees has changed since the Close event saved.
+    if (savedAtClose && window_ && !window_->isVisible())
+        return;
+    save();
 }
 
 bool ToolBarSettings::eventFilter(QObject *watched, QEvent *event)
 {
-    // Saved before the window's own handler runs; saving again when it refuses to close is
-    // harmless.
-    if (event->type() == QEvent::Close && watched == watched_)
-        save();
+    if (watched == watched_) {
+        // Saved before the window's own handler runs; saving again when it refuses to close is
+        // harmless.
+        if (event->type() == QEvent::Close) {
+            save();
+            savedAtClose = true;
+        } else if (event->type() == QEvent::Show) {
+            savedAtClose = false;
+        }
+    }
     return QObject::eventFilter(watched, event);
 }
 
 void QtFullToolBarManagerPrivate::configurationApplied()
 {
     if (settings)
-        settings->save();
+        settings->saveAfterApply();
 }
 
 void QtToolBarManager::setAutoSaveSettings(const QString &group, int version)

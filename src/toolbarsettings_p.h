@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 class QEvent;
 class QMainWindow;
@@ -14,8 +15,9 @@ class QtFullToolBarManager;
 class QtToolBarManager;
 
 // Keeps a manager's toolbars, its main window's state and the window's geometry in the
-// application's settings: restored once, saved after each applied dialog and when the window
-// closes.
+// application's settings: restored once, saved after each applied dialog (the window's state once
+// the event loop has shown the toolbars it added), when the window closes and when the
+// application quits.
 class ToolBarSettings : public QObject
 {
 public:
@@ -27,7 +29,10 @@ public:
         int version, QtFullToolBarManager *parent);
 
     void restore();
+    // Writes all three values now; a save that an Apply left for later is covered by it.
     void save();
+    // After an applied dialog: the toolbars now, the rest once the event loop has run again.
+    void saveAfterApply();
 
     QMainWindow *window() const { return window_.data(); }
     QString group() const { return group_; }
@@ -39,6 +44,8 @@ protected:
 private:
     Q_DISABLE_COPY(ToolBarSettings)
 
+    void aboutToQuit();
+
     // The public manager owns the internal one, which owns this object.
     QtToolBarManager *manager_;
     QPointer<QMainWindow> window_;
@@ -46,6 +53,11 @@ private:
     QObject *watched_;
     QString group_;
     int version_;
+    // Single shot, interval 0: Qt shows a toolbar added to a visible window from a queued call,
+    // and the window's state records it hidden until then.
+    QTimer saveTimer;
+    // The window's Close event saved, and the window has not been shown since.
+    bool savedAtClose = false;
 };
 
 #endif // TOOLBARSETTINGS_P_H

@@ -1,6 +1,7 @@
 // Keeping the toolbars in the application's settings (setAutoSaveSettings(), saveSettings()) and
 // going back to the registered toolbars (resetToDefaults()), driven as an application and its user
-// would: a main window, the dialog's buttons, closing the window, a second run.
+// would: a main window, the dialog's buttons, closing the window, a second run, and the same
+// application (tests/autosavechild.cpp) run as a process of its own, killed or quit.
 
 #include "testsupport.h"
 #include "toolbarmanager_p.h"
@@ -9,9 +10,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -121,6 +126,13 @@ QByteArray storedToolBars(const QString &group = QStringLiteral("Toolbars"))
     return settings.value(QLatin1String(ToolBarSettings::ToolBarsKey)).toByteArray();
 }
 
+QByteArray storedWindowState()
+{
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Toolbars"));
+    return settings.value(QLatin1String(ToolBarSettings::WindowStateKey)).toByteArray();
+}
+
 void store(const char *key, const QByteArray &bytes)
 {
     QSettings settings;
@@ -147,6 +159,51 @@ QByteArray stateWithBadCustomMarker()
 }
 
 enum class Trigger { Apply, Ok, Cancel, WindowCloses, SaveSettings };
+
+// One run of tests/autosavechild.cpp with the settings in the folder.
+struct ChildRun
+{
+    bool finished = false;
+    QProcess::ExitStatus exitStatus = QProcess::NormalExit;
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+ChildRun runChild(const QString &settingsFolder, const QString &scenario)
+{
+    QProcess process;
+    process.start(QStringLiteral(OUTFITTER_AUTOSAVE_CHILD), { settingsFolder, scenario });
+    ChildRun run;
+    run.finished = process.waitForFinished(120000);
+    if (!run.finished)
+        process.kill();
+    run.exitStatus = process.exitStatus();
+    run.exitCode = process.exitCode();
+    run.output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.errors = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+// The toolbars a new run of the child restores, with their visibility.
+QString restoredToolBars(const QString &settingsFolder)
+{
+    const ChildRun run = runChild(settingsFolder, QStringLiteral("report"));
+    if (!run.finished || run.exitStatus != QProcess::NormalExit || run.exitCode != 0)
+        return QStringLiteral("the report failed: %1").arg(run.errors);
+    return run.output;
+}
+
+// What the child writes over the window's state after closing its window, and what a test writes
+// there to see whether anything writes it again.
+const QByteArray WrittenAfterClose("written after the close");
+
+// Two turns of the event loop: the queued calls, then the timers of interval 0.
+void letTheEventLoopRun()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
 
 } // namespace
 
@@ -175,6 +232,18 @@ private Q_SLOTS:
     void calledAgainFromInsideItsRestore();
     void resetToDefaultsGivesAFreshLayout();
     void resetToDefaultsWithoutToolBars();
+    void windowStateWaitsForTheToolBarsShown();
+    void appliesBeforeTheEventLoopSaveTheLast();
+    void saveSettingsCoversAPendingSave();
+    void pendingSaveWhenTheWindowDies_data();
+    void pendingSaveWhenTheWindowDies();
+    void appliedToolBarSurvivesAKill_data();
+    void appliedToolBarSurvivesAKill();
+    void quitSaves_data();
+    void quitSaves();
+    void closeThenQuitSavesOnce();
+    void failedSaveWarnsOnce_data();
+    void failedSaveWarnsOnce();
 
 private:
     std::unique_ptr<QTemporaryDir> settingsFolder;
@@ -295,6 +364,9 @@ void tst_ToolBarSettings::savedWhen()
         QVERIFY(storedToolBars().isEmpty());
         return;
     }
+    // After the dialog, the window's state waits for the event loop.
+    if (trigger == Trigger::Apply || trigger == Trigger::Ok)
+        QTRY_VERIFY(!storedWindowState().isEmpty());
     QCOMPARE(storedToolBars(), after);
     QSettings settings;
     settings.beginGroup(QStringLiteral("Toolbars"));
@@ -483,6 +555,201 @@ void tst_ToolBarSettings::resetToDefaultsWithoutToolBars()
     QtToolBarManager manager;
     manager.resetToDefaults();
     QVERIFY(manager.toolBars().isEmpty());
+}
+
+void tst_ToolBarSettings::windowStateWaitsForTheToolBarsShown()
+{
+    Application app;
+    app.window->show();
+    app.manager->setAutoSaveSettings();
+    Outfitter dialog(app.window.get());
+    dialog.setToolBarManager(app.manager);
+    dialog.show();
+    makeCustomToolBar(&dialog);
+    part<QPushButton>(&dialog, "applyButton")->click();
+    // The configuration at once; the window still has the new toolbar hidden, so its state waits.
+    QCOMPARE(storedToolBars(), app.manager->saveState());
+    QVERIFY(storedWindowState().isEmpty());
+    QToolBar *custom = app.window->findChild<QToolBar *>(QStringLiteral("_Custom_Toolbar_1"));
+    QVERIFY(custom);
+    QTRY_VERIFY(!storedWindowState().isEmpty());
+    QVERIFY(custom->isVisible());
+    QCOMPARE(storedWindowState(), app.window->saveState());
+
+    // Read back, the new toolbar is shown.
+    Application second;
+    second.manager->setAutoSaveSettings();
+    QToolBar *restored = second.window->findChild<QToolBar *>(QStringLiteral("_Custom_Toolbar_1"));
+    QVERIFY(restored);
+    QVERIFY(!restored->isHidden());
+}
+
+void tst_ToolBarSettings::appliesBeforeTheEventLoopSaveTheLast()
+{
+    Application app;
+    app.window->show();
+    app.manager->setAutoSaveSettings();
+    Outfitter dialog(app.window.get());
+    dialog.setToolBarManager(app.manager);
+    dialog.show();
+    makeCustomToolBar(&dialog);
+    part<QPushButton>(&dialog, "applyButton")->click();
+    part<QToolButton>(&dialog, "newButton")->click();
+    part<QPushButton>(&dialog, "applyButton")->click();
+    QCOMPARE(storedToolBars(), app.manager->saveState());
+    QVERIFY(storedWindowState().isEmpty());
+    QTRY_VERIFY(!storedWindowState().isEmpty());
+    QCOMPARE(storedWindowState(), app.window->saveState());
+
+    Application second;
+    second.manager->setAutoSaveSettings();
+    for (const char *name : { "_Custom_Toolbar_1", "_Custom_Toolbar_2" }) {
+        QToolBar *restored = second.window->findChild<QToolBar *>(QLatin1String(name));
+        QVERIFY2(restored && !restored->isHidden(), name);
+    }
+}
+
+void tst_ToolBarSettings::saveSettingsCoversAPendingSave()
+{
+    Application app;
+    app.window->show();
+    app.manager->setAutoSaveSettings();
+    Outfitter dialog(app.window.get());
+    dialog.setToolBarManager(app.manager);
+    dialog.show();
+    makeCustomToolBar(&dialog);
+    part<QPushButton>(&dialog, "applyButton")->click();
+    app.manager->saveSettings();
+    QVERIFY(!storedWindowState().isEmpty());
+    // The save the Apply left for later was covered: it writes nothing more.
+    store(ToolBarSettings::WindowStateKey, WrittenAfterClose);
+    letTheEventLoopRun();
+    QCOMPARE(storedWindowState(), WrittenAfterClose);
+}
+
+void tst_ToolBarSettings::pendingSaveWhenTheWindowDies_data()
+{
+    QTest::addColumn<bool>("managerSurvives");
+    QTest::newRow("the window and its manager deleted") << false;
+    QTest::newRow("the window deleted, the manager kept") << true;
+}
+
+void tst_ToolBarSettings::pendingSaveWhenTheWindowDies()
+{
+    QFETCH(bool, managerSurvives);
+    Application app;
+    app.window->show();
+    app.manager->setAutoSaveSettings();
+    std::unique_ptr<QtToolBarManager> manager;
+    if (managerSurvives) {
+        app.manager->setParent(nullptr);
+        manager.reset(app.manager);
+    }
+    {
+        Outfitter dialog(app.window.get());
+        dialog.setToolBarManager(app.manager);
+        dialog.show();
+        makeCustomToolBar(&dialog);
+        part<QPushButton>(&dialog, "applyButton")->click();
+    }
+    // Nothing is left to save, and nothing reads the dead window.
+    app.window.reset();
+    letTheEventLoopRun();
+    QVERIFY(storedWindowState().isEmpty());
+    if (manager)
+        QVERIFY(!manager->autoSaveSettings());
+}
+
+void tst_ToolBarSettings::appliedToolBarSurvivesAKill_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("killed once the event loop ran") << QStringLiteral("apply, then killed");
+    QTest::newRow("killed by the first queued call")
+        << QStringLiteral("apply, then killed by the first queued call");
+}
+
+void tst_ToolBarSettings::appliedToolBarSurvivesAKill()
+{
+    QFETCH(QString, scenario);
+    const ChildRun run = runChild(settingsFolder->path(), scenario);
+    QVERIFY2(run.finished, qPrintable(run.errors));
+    QVERIFY2(run.exitStatus == QProcess::CrashExit, qPrintable(run.errors));
+    QCOMPARE(restoredToolBars(settingsFolder->path()),
+        QStringLiteral(
+            "_Custom_Toolbar_1 visible=1\neditToolBar visible=1\nfileToolBar visible=1\n"));
+}
+
+void tst_ToolBarSettings::quitSaves_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("QCoreApplication::quit()") << QStringLiteral("hide, then quit");
+    QTest::newRow("QCoreApplication::exit()") << QStringLiteral("hide, then exit");
+    QTest::newRow("closed, shown again and changed, then quit()")
+        << QStringLiteral("close, show, hide a toolbar and the window, then quit");
+    QTest::newRow("closing refused, changed, then exit()")
+        << QStringLiteral("close refused, hide, then exit");
+}
+
+void tst_ToolBarSettings::quitSaves()
+{
+    QFETCH(QString, scenario);
+    const ChildRun run = runChild(settingsFolder->path(), scenario);
+    QVERIFY2(run.finished, qPrintable(run.errors));
+    QVERIFY2(run.exitStatus == QProcess::NormalExit && run.exitCode == 0, qPrintable(run.errors));
+    QCOMPARE(restoredToolBars(settingsFolder->path()),
+        QStringLiteral("editToolBar visible=0\nfileToolBar visible=1\n"));
+}
+
+void tst_ToolBarSettings::closeThenQuitSavesOnce()
+{
+    const ChildRun run = runChild(settingsFolder->path(), QStringLiteral("close, then quit"));
+    QVERIFY2(run.finished, qPrintable(run.errors));
+    QVERIFY2(run.exitStatus == QProcess::NormalExit && run.exitCode == 0, qPrintable(run.errors));
+    // The close saved; the quit that followed, with the window still closed, wrote nothing.
+    QCOMPARE(storedWindowState(), WrittenAfterClose);
+    QVERIFY(!storedToolBars().isEmpty());
+}
+
+void tst_ToolBarSettings::failedSaveWarnsOnce_data()
+{
+    QTest::addColumn<bool>("folder");
+    QTest::newRow("a folder in the file's place") << true;
+    QTest::newRow("a read-only file") << false;
+}
+
+void tst_ToolBarSettings::failedSaveWarnsOnce()
+{
+    QFETCH(bool, folder);
+    const QString fileName = QSettings().fileName();
+    QVERIFY(QDir().mkpath(folder ? fileName : QFileInfo(fileName).path()));
+    if (!folder) {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(file.setPermissions(QFileDevice::ReadOwner));
+        if (file.open(QIODevice::ReadWrite))
+            QSKIP("this user writes read-only files");
+    }
+    Application app;
+    app.window->show();
+    app.manager->setAutoSaveSettings();
+    QTest::ignoreMessage(QtWarningMsg,
+        qPrintable(QStringLiteral("QtToolBarManager::saveSettings(): cannot write the settings "
+                                  "file '%1'; toolbar changes will not be kept")
+                       .arg(fileName)));
+    app.manager->saveSettings();
+    // The second save of the same file is silent, and the manager goes on working.
+    QVERIFY(app.manager->restoreState(editedState()));
+    QVERIFY(app.window->close());
+    QCOMPARE(app.fileToolBar->actions(), QList<QAction *> { app.save });
+
+    // Once the file can be written again, the next save keeps everything.
+    if (folder)
+        QVERIFY(QDir(fileName).removeRecursively());
+    else
+        QVERIFY(QFile::setPermissions(fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    app.manager->saveSettings();
+    QCOMPARE(storedToolBars(), app.manager->saveState());
 }
 
 QTEST_MAIN(tst_ToolBarSettings)
