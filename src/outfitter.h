@@ -102,7 +102,8 @@ public:
     // Keeps the toolbars, the main window's state and its geometry in QSettings() under the
     // group. Call it once everything is registered: it restores the three at once (bytes it
     // refuses leave the defaults), then saves them after every Apply or OK of a dialog editing
-    // this manager and whenever the main window closes. Without a main window it only warns.
+    // this manager (the window's state once the event loop has run), whenever the main window
+    // closes and when the application quits. Without a main window it only warns.
     void setAutoSaveSettings(const QString &group = QStringLiteral("Toolbars"), int version = 0);
     // Returns whether setAutoSaveSettings() took effect and its main window still exists.
     bool autoSaveSettings() const;
