@@ -1484,11 +1484,78 @@ void benchMerge(Fixture &fixture, int repetitions, Results &results)
     settle();
 }
 
+// The state of the given lists whose default section names the first default toolbar a number
+// of times more, with no entries, right behind its own record; then the block with "defaults
+// known" for the default lists as registered, naming the first toolbar that many times more too.
+QByteArray stateWithRepeats(const Fixture &fixture, const QList<QList<QAction *>> &lists,
+    int plainRepeats, int knownRepeats)
+{
+    const QString repeated = fixture.defaultBars.first()->objectName();
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << qint32(0xff) << qint32(0) << quint8(0xfe) << qint32(ToolBarCount + plainRepeats);
+    for (int t = 0; t < ToolBarCount; ++t) {
+        stream << fixture.defaultBars.at(t)->objectName();
+        writeEntries(stream, lists.at(t));
+        for (int r = 0; t == 0 && r < plainRepeats; ++r)
+            stream << repeated << qint32(0);
+    }
+    stream << quint8(0xfd) << qint32(CustomCount);
+    for (int c = 0; c < CustomCount; ++c) {
+        stream << customObjectName(c) << customTitle(c);
+        writeEntries(stream, lists.at(ToolBarCount + c));
+    }
+
+    QByteArray payload;
+    QDataStream known(&payload, QIODevice::WriteOnly);
+    known << qint32(ToolBarCount + knownRepeats);
+    for (int t = 0; t < ToolBarCount; ++t) {
+        known << fixture.defaultBars.at(t)->objectName();
+        writeEntries(known, fixture.listsA.at(t));
+        for (int r = 0; t == 0 && r < knownRepeats; ++r)
+            known << repeated << qint32(0);
+    }
+    stream << quint8(0xfc) << quint8(1) << qint32(payload.size());
+    stream.writeRawData(payload.constData(), static_cast<int>(payload.size()));
+    return bytes;
+}
+
+// A block that no writer makes: "defaults known" names the first default toolbar, which the user
+// emptied, N times more with an empty list. The floor is a state of the same size that holds the
+// same records in its default section instead, which the plain reader applies one by one. Both
+// leave the same lists.
+void benchExtendedRepeated(Fixture &fixture, int repetitions, Results &results)
+{
+    QList<QList<QAction *>> lists = fixture.listsA;
+    lists.first().clear();
+    const int repeats = fixture.actionCount;
+    const QByteArray hostile = stateWithRepeats(fixture, lists, 0, repeats);
+    const QByteArray plain = stateWithRepeats(fixture, lists, repeats, 0);
+    if (hostile.size() != plain.size())
+        fail(QStringLiteral("the repeated records differ in size"));
+    auto restore = [&](const QByteArray &bytes) {
+        if (!fixture.manager->restoreState(bytes))
+            fail(QStringLiteral("restoreState() refused a state with repeated records"));
+    };
+    for (int r = 0; r <= repetitions; ++r) {
+        const double operation = timed([&] { restore(hostile); });
+        const double floor = timed([&] { restore(plain); });
+        if (r > 0) {
+            results[QStringLiteral("extended.repeated")].values.append(operation);
+            results[QStringLiteral("floor.plainRepeated")].values.append(floor);
+        }
+    }
+    restore(fixture.stateA);
+    fixture.inStateA = true;
+    settle();
+}
+
 void benchExtended(Fixture &fixture, int repetitions, Results &results)
 {
     benchExtendedSame(fixture, repetitions, results);
     benchExtendedChanged(fixture, repetitions, results);
     benchMerge(fixture, repetitions, results);
+    benchExtendedRepeated(fixture, repetitions, results);
 }
 
 // --- peak memory ------------------------------------------------------------------------------
@@ -1565,6 +1632,8 @@ const QList<Row> &rows()
         { "extended.changed", "restore extended, all changed", "floor.plainChanged",
             "restore the plain state" },
         { "merge", "restore extended, 10 % new", "floor.insertNew", "insert the new actions" },
+        { "extended.repeated", "restore extended, N repeats", "floor.plainRepeated",
+            "the same records in the plain part" },
         { "save", "save", "floor.write", "write the same names" },
         { "dialog.open", "open the dialog", "floor.dialog", "plain dialog, same views" },
         { "cmd.right", "command: Right", nullptr, nullptr },
@@ -1838,6 +1907,9 @@ void printTargets(const QMap<int, Results> &all)
         QStringLiteral("restore extended, nothing new / plain at N = 10000"));
     ratioAt(Large, "extended.changed", "floor.plainChanged", 1.3,
         QStringLiteral("restore extended, all changed / plain at N = 10000"));
+    for (int n : all.keys())
+        ratioAt(n, "extended.repeated", "floor.plainRepeated", 2,
+            QStringLiteral("restore extended, N repeats / plain at N = %1").arg(n));
     ratioAt(Large, "dialog.open", "floor.dialog", 1.5,
         QStringLiteral("open the dialog / floor at N = 10000"));
     for (const Row &row : rows()) {

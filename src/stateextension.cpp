@@ -15,9 +15,10 @@
 // the name its default record uses and the names of its default list (separators as null
 // strings). On restore, the actions of a toolbar's default list today whose names its default
 // list did not hold at save time are "new since the save" and are placed on the restored list;
-// see mergeNewDefaults() for where. Names are written as the default records write them
-// (objectName, or text when it is empty), but without the fallback warnings: the extension adds no
-// messages to what the plain part gives.
+// see mergeNewDefaults() for where. Of several records that find the same toolbar, only the first
+// counts. Names are written as the default records write them (objectName, or text when it is
+// empty), but without the fallback warnings: the extension adds no messages to what the plain
+// part gives.
 
 #include "toolbarmanager_p.h"
 
@@ -317,15 +318,20 @@ QtToolBarStateApply readDefaultsKnown(const QByteArray &payload)
         PayloadReader reader(payload);
         qint32 toolBars = 0;
         reader.readCount(&toolBars);
+        // A toolbar counts by the first record that finds it: a writer gives each toolbar one
+        // record, and records that repeat one then cost their length only, not a walk of its
+        // default list each.
+        QSet<QToolBar *> merged;
         for (qint32 t = 0; t < toolBars; ++t) {
             QToolBar *toolBar = restored.defaultRecords.value(reader.readString());
-            if (!toolBar || !d->defaultToolBars.contains(toolBar)) {
+            if (!toolBar || !d->defaultToolBars.contains(toolBar) || merged.contains(toolBar)) {
                 qint32 entries = 0;
                 reader.readCount(&entries);
                 for (qint32 e = 0; e < entries; ++e)
                     reader.skipString();
                 continue;
             }
+            merged.insert(toolBar);
             const QSet<QAction *> added = newDefaultActions(d, toolBar, reader);
             if (added.isEmpty())
                 continue;

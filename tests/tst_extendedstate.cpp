@@ -243,6 +243,8 @@ private Q_SLOTS:
     void toolBarRegisteredAfterTheSave();
     void newOnTwoToolBars();
     void honouredWhenDisabled();
+    void repeatedRecord_data();
+    void repeatedRecord();
 
     void badBlocks_data();
     void badBlocks();
@@ -584,6 +586,54 @@ void tst_ExtendedState::honouredWhenDisabled()
         true);
     QCOMPARE(app.list(QStringLiteral("main")), QStringLiteral("a n"));
     QVERIFY(!app.manager.isExtendedStateEnabled());
+}
+
+void tst_ExtendedState::repeatedRecord_data()
+{
+    QTest::addColumn<QByteArray>("known"); // the section "defaults known"
+    QTest::addColumn<QString>("expected"); // the list of "main" [a n o] after restoring [a]
+
+    using Records = QList<QPair<QString, QString>>;
+    const QPair<QString, QString> first(QStringLiteral("main"), QStringLiteral("a n"));
+    const QPair<QString, QString> empty(QStringLiteral("main"), QString());
+    const QPair<QString, QString> side(QStringLiteral("side"), QStringLiteral("s"));
+    const QPair<QString, QString> unknown(QStringLiteral("elsewhere"), QString());
+    Records many = { first };
+    for (int r = 0; r < 200; ++r)
+        many.append(empty);
+    many.append(side);
+
+    QTest::newRow("once") << defaultsKnown({ first, side }) << "a o";
+    QTest::newRow("repeated with no entries") << defaultsKnown({ first, empty, side }) << "a o";
+    QTest::newRow("repeated with other entries")
+        << defaultsKnown({ first, { QStringLiteral("main"), QStringLiteral("a") }, side }) << "a o";
+    QTest::newRow("repeated behind another toolbar")
+        << defaultsKnown({ first, side, empty }) << "a o";
+    QTest::newRow("repeated two hundred times") << defaultsKnown(many) << "a o";
+    QTest::newRow("knowing everything, then repeated with no entries")
+        << defaultsKnown({ { QStringLiteral("main"), QStringLiteral("a n o") }, empty, side })
+        << "a";
+    QTest::newRow("an unknown toolbar repeated before the first record")
+        << defaultsKnown({ unknown, unknown, unknown, first, side }) << "a o";
+}
+
+// A writer gives each default toolbar one record of "defaults known". Bytes that repeat one are
+// read by its first record alone: "n", known at save time and taken off by the user, stays off,
+// and "o", new since, is added once.
+void tst_ExtendedState::repeatedRecord()
+{
+    QFETCH(QByteArray, known);
+    QFETCH(QString, expected);
+    App app;
+    app.addDefaultToolBar(QStringLiteral("main"), QStringLiteral("a n o"));
+    app.addDefaultToolBar(QStringLiteral("side"), QStringLiteral("s t"));
+    const QByteArray bytes = be32(0xff) + i32(0) + u8(0xfe) + i32(2)
+        + toolBarEntry(QStringLiteral("main"), QStringLiteral("a"))
+        + toolBarEntry(QStringLiteral("side"), QStringLiteral("s")) + u8(0xfd) + i32(0)
+        + block(known);
+    QCOMPARE(app.manager.restoreState(bytes, 0), true);
+    QCOMPARE(app.list(QStringLiteral("main")), expected);
+    QCOMPARE(app.list(QStringLiteral("side")), QStringLiteral("s t"));
 }
 
 void tst_ExtendedState::badBlocks_data()

@@ -590,10 +590,10 @@ QString stateName(const QAction *action)
 }
 
 // The merge rule, written as plainly as it reads: for each toolbar that "defaults known" and a
-// default record both name, each action of today's default list whose name the saved list lacks,
-// in order, unless some toolbar shows it already or another toolbar holds it as a widget action,
-// goes right after the nearest earlier default action on the list, else right before the nearest
-// later one, else at the end.
+// default record both name, by the first record of "defaults known" that finds it, each action of
+// today's default list whose name the saved list lacks, in order, unless some toolbar shows it
+// already or another toolbar holds it as a widget action, goes right after the nearest earlier
+// default action on the list, else right before the nearest later one, else at the end.
 Lists mergedLists(const Fixture &f, const QStringList &recordNames,
     const QList<DefaultsKnownEntry> &known, Lists lists)
 {
@@ -623,10 +623,12 @@ Lists mergedLists(const Fixture &f, const QStringList &recordNames,
         }
         return false;
     };
+    QSet<QToolBar *> merged;
     for (const DefaultsKnownEntry &entry : known) {
         QToolBar *toolBar = records.value(entry.name);
-        if (!toolBar)
+        if (!toolBar || merged.contains(toolBar))
             continue;
+        merged.insert(toolBar);
         const QList<QAction *> defaults = defaultLists.value(toolBar);
         QList<QAction *> &list = lists.defaults[toolBar];
         for (int i = 0; i < defaults.size(); ++i) {
