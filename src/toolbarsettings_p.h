@@ -4,12 +4,12 @@
 #ifndef TOOLBARSETTINGS_P_H
 #define TOOLBARSETTINGS_P_H
 
+#include <QMainWindow>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 class QEvent;
-class QMainWindow;
 class QtFullToolBarManager;
 class QtToolBarManager;
 
@@ -18,6 +18,7 @@ class QtToolBarManager;
 // closes.
 class ToolBarSettings : public QObject
 {
+    Q_OBJECT
 public:
     static constexpr const char *ToolBarsKey = "toolBars";
     static constexpr const char *WindowStateKey = "windowState";
