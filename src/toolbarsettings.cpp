@@ -1,3 +1,6 @@
+// Auto-saved settings: a manager's toolbars, its main window's state and the window's geometry
+// kept in the application's QSettings (setAutoSaveSettings(), saveSettings()).
+
 #include "toolbarsettings_p.h"
 
 #include "toolbarmanager_p.h"

@@ -1,3 +1,6 @@
+// The shipped catalogs of the library's texts: where they are looked for, and
+// Outfitter::installTranslations(), the one place that loads a translator.
+
 #include "outfitter.h"
 
 #include <QCoreApplication>
