@@ -1,3 +1,6 @@
+// The ready-made "Configure Toolbars…" action (Outfitter::createConfigureAction()) and its
+// handler, which opens one dialog for the action and brings it back on the next trigger.
+
 #include "configureaction_p.h"
 
 #include <QAction>

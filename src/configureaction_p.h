@@ -15,6 +15,8 @@ class QAction;
 // and takes the dialog it made along.
 class ConfigureActionHandler : public QObject
 {
+    Q_OBJECT
+
 public:
     ConfigureActionHandler(QAction *action, QtToolBarManager *manager, Outfitter::Options options);
     ~ConfigureActionHandler() override;

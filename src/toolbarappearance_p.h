@@ -67,6 +67,8 @@ void setLocked(const QList<QToolBar *> &toolBars, bool locked);
 // the appearance entries. Destroying it removes the filter.
 class ToolBarContextMenu : public QObject
 {
+    Q_OBJECT
+
 public:
     ToolBarContextMenu(QtToolBarManager *owner, QtFullToolBarManager *fullManager);
 

@@ -1,3 +1,6 @@
+// The toolbar registry and toolbar editing (QtFullToolBarManager), what happens when objects are
+// destroyed behind its back, and the public QtToolBarManager that forwards to it.
+
 #include "toolbarmanager_p.h"
 
 #include <QAction>

@@ -4,13 +4,13 @@
 #ifndef TOOLBARSETTINGS_P_H
 #define TOOLBARSETTINGS_P_H
 
+#include <QMainWindow>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 
 class QEvent;
-class QMainWindow;
 class QtFullToolBarManager;
 class QtToolBarManager;
 
@@ -20,6 +20,7 @@ class QtToolBarManager;
 // application quits.
 class ToolBarSettings : public QObject
 {
+    Q_OBJECT
 public:
     static constexpr const char *ToolBarsKey = "toolBars";
     static constexpr const char *WindowStateKey = "windowState";

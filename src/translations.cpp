@@ -1,5 +1,5 @@
-// Outfitter::installTranslations(): finds the library's catalog for a locale, in the build tree or
-// the installed folder, and installs it on the application.
+// The shipped catalogs of the library's texts: where they are looked for, the closest one for a
+// locale, and Outfitter::installTranslations(), the one place that loads a translator.
 
 #include "translations_p.h"
 

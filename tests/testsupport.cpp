@@ -1,3 +1,6 @@
+// What the test suites share: showing a window on the offscreen platform, dropping the platform's
+// notes, action layouts for failure messages, and the randomized suites' step scale.
+
 #include "testsupport.h"
 
 #include <QAction>

@@ -1,9 +1,12 @@
 // White-box tests of the toolbar manager: the registry, toolbar editing, the public manager that
 // forwards to it, and objects destroyed behind the manager's back.
 
+#include "configureaction_p.h"
 #include "invariants.h"
 #include "testsupport.h"
+#include "toolbarappearance_p.h"
 #include "toolbarmanager_p.h"
+#include "toolbarsettings_p.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -21,6 +24,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 // Reports its own class name, so the manager treats it as an ordinary action.
 class DerivedToolBarWidgetAction : public QToolBarWidgetAction
@@ -297,6 +301,7 @@ private Q_SLOTS:
     void signalsNeverEmitted();
 
     void publicManagerMetaObject();
+    void helperMetaObjects();
     void publicManagerForwards();
     void publicManagerDestroyed();
 
@@ -849,6 +854,42 @@ void tst_QtToolBarManager::publicManagerMetaObject()
     const QString translated = QtToolBarManager::tr("Toolbar");
     QCoreApplication::removeTranslator(&translator);
     QCOMPARE(translated, QStringLiteral("QtToolBarManager: Toolbar"));
+}
+
+// The manager's helper objects each carry a meta-object of their own, so that qobject_cast and
+// findChild tell them apart from one another and from the manager.
+void tst_QtToolBarManager::helperMetaObjects()
+{
+    World &w = *world;
+    QtToolBarManager *manager = w.publicManager;
+    manager->setMainWindow(w.mainWindow);
+    manager->setContextMenuEnabled(true);
+    QAction *configure = Outfitter::createConfigureAction(manager, w.mainWindow);
+    std::unique_ptr<ToolBarSettings> settings(
+        new ToolBarSettings(manager, w.mainWindow, QStringLiteral("helpers"), 1, w.manager));
+
+    auto *menu = manager->findChild<ToolBarContextMenu *>();
+    QCOMPARE(menu, QtToolBarManagerPrivate::get(manager)->contextMenu);
+    auto *handler = configure->findChild<ConfigureActionHandler *>();
+    QVERIFY(handler);
+    QCOMPARE(manager->findChild<ToolBarSettings *>(), settings.get());
+
+    const QList<std::pair<QObject *, const char *>> helpers = {
+        { menu, "ToolBarContextMenu" },
+        { handler, "ConfigureActionHandler" },
+        { settings.get(), "ToolBarSettings" },
+    };
+    for (const auto &helper : helpers) {
+        const QMetaObject *meta = helper.first->metaObject();
+        QCOMPARE(meta->className(), helper.second);
+        QCOMPARE(meta->superClass(), &QObject::staticMetaObject);
+        QCOMPARE(helper.first->qt_metacast(helper.second), static_cast<void *>(helper.first));
+        QCOMPARE(helper.first->qt_metacast("QtToolBarManager"), nullptr);
+    }
+    QCOMPARE(qobject_cast<ToolBarContextMenu *>(handler), nullptr);
+    QCOMPARE(qobject_cast<ConfigureActionHandler *>(settings.get()), nullptr);
+    QCOMPARE(qobject_cast<ToolBarSettings *>(menu), nullptr);
+    QCOMPARE(qobject_cast<QtFullToolBarManager *>(menu), nullptr);
 }
 
 void tst_QtToolBarManager::publicManagerForwards()

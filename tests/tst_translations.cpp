@@ -1,3 +1,6 @@
+// The shipped catalogs: one for every language, each translating every text, and the dialog, its
+// options, the appearance entries and the Configure action coming out translated.
+
 #include "outfitter_p.h"
 #include "testsupport.h"
 #include "toolbarappearance_p.h"

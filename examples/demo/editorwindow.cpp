@@ -1,3 +1,6 @@
+// The demo's main window: a small text editor with actions in categories, two toolbars, the
+// Customize Toolbars dialog, and the toolbars kept in the application's settings.
+
 #include "editorwindow.h"
 
 #include "icons.h"

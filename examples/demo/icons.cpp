@@ -1,3 +1,5 @@
+// The demo's icons, painted at run time so that the demo ships no image files.
+
 #include "icons.h"
 
 #include <QFont>

@@ -1,3 +1,6 @@
+// The demo's entry point: the command line (--screenshot, --language), the dialog's language,
+// and the editor window or the unattended screenshot run.
+
 #include "editorwindow.h"
 #include "screenshots.h"
 

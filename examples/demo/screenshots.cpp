@@ -1,3 +1,6 @@
+// The demo without a user (--screenshot): drives the dialog as a user would and saves the window,
+// the dialog, a toolbar and its context menu as PNG files, then checks the restored toolbars.
+
 #include "screenshots.h"
 
 #include "editorwindow.h"

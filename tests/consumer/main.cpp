@@ -1,3 +1,6 @@
+// A tiny application that uses Outfitter as a project outside it does (an installed package,
+// pkg-config or add_subdirectory): it calls the API and checks that it runs with its own Qt.
+
 #include <outfitter.h>
 
 #include <QAction>
