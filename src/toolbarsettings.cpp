@@ -1,10 +1,5 @@
-<<<<<<< HEAD
 // The auto-save of setAutoSaveSettings(): reading the manager's toolbars, the main window's state
 // and its geometry from the application's settings, and writing them back.
-=======
-// Auto-saved settings: a manager's toolbars, its main window's state and the window's geometry
-// kept in the application's QSettings (setAutoSaveSettings(), saveSettings()).
->>>>>>> i21-build
 
 #include "toolbarsettings_p.h"
 
