@@ -313,16 +313,7 @@ void OutfitterPrivate::currentToolBarChanged(QListWidgetItem *current)
     const QList<QAction *> actions = entryToActions.value(currentEntry);
     QListWidgetItem *first = nullptr;
     for (QAction *action : actions) {
-        QListWidgetItem *item = nullptr;
-        if (action) {
-            item = newActionListItem(action, options);
-            actionToCurrentListItem.insert(action, item);
-            if (widgetActionToEntry.contains(action))
-                item->setData(Qt::ForegroundRole, QColor(WidgetActionColor));
-        } else {
-            item = new QListWidgetItem(separatorText);
-        }
-        currentListItemToAction.insert(item, action);
+        QListWidgetItem *item = newListItem(action);
         ui.currentToolBarList->addItem(item);
         if (!first)
             first = item;
@@ -423,15 +414,67 @@ void OutfitterPrivate::leftClicked()
     QListWidgetItem *item = ui.currentToolBarList->currentItem();
     if (!item || !currentEntry)
         return;
-    const int row = ui.currentToolBarList->row(item);
+    takeFromCurrent(ui.currentToolBarList->row(item));
+}
+
+void OutfitterPrivate::rightClicked()
+{
+    if (!currentActionItem || !currentEntry)
+        return;
+    QListWidgetItem *currentItem = ui.currentToolBarList->currentItem();
+    QAction *action = treeItemToAction.value(currentActionItem, nullptr);
+    // Right on the action's own element leaves it where it is.
+    if (action && currentItem && actionToCurrentListItem.value(action, nullptr) == currentItem)
+        return;
+    const int row = currentItem ? ui.currentToolBarList->row(currentItem) + 1
+                                : ui.currentToolBarList->count();
+    insertIntoCurrent(row, action);
+}
+
+QListWidgetItem *OutfitterPrivate::newListItem(QAction *action)
+{
+    QListWidgetItem *item = nullptr;
+    if (action) {
+        item = newActionListItem(action, options);
+        actionToCurrentListItem.insert(action, item);
+        if (widgetActionToEntry.contains(action))
+            item->setData(Qt::ForegroundRole, QColor(WidgetActionColor));
+    } else {
+        item = new QListWidgetItem(separatorText);
+    }
+    currentListItemToAction.insert(item, action);
+    return item;
+}
+
+void OutfitterPrivate::insertIntoCurrent(int row, QAction *action)
+{
+    QListWidget *list = ui.currentToolBarList;
+    if (QListWidgetItem *present
+        = action ? actionToCurrentListItem.value(action, nullptr) : nullptr) {
+        // An action stands once on a toolbar: move it rather than double it.
+        const int from = list->row(present);
+        moveListRow(from, row > from ? row - 1 : row);
+        return;
+    }
+    QListWidgetItem *item = newListItem(action);
+    if (action && widgetActionToEntry.contains(action))
+        takeWidgetAction(action, currentEntry);
+    list->insertItem(row, item);
+    entryToActions[currentEntry].insert(row, action);
+    list->setCurrentItem(item);
+    updateButtons();
+}
+
+void OutfitterPrivate::takeFromCurrent(int row)
+{
+    QListWidgetItem *item = ui.currentToolBarList->item(row);
     entryToActions[currentEntry].removeAt(row);
 
     QAction *action = currentListItemToAction.value(item, nullptr);
     const auto holderIt = widgetActionToEntry.find(action);
     if (holderIt != widgetActionToEntry.end()) {
-        if (holderIt.value() == currentEntry) {
+        if (holderIt.value() == currentEntry)
             dropWidgetAction(currentEntry, action);
-        }
         // No toolbar holds it now, so Right may put it on any.
         holderIt.value() = nullptr;
     }
@@ -442,44 +485,6 @@ void OutfitterPrivate::leftClicked()
     delete item;
 
     setCurrentRowAtOrBefore(ui.currentToolBarList, row);
-    updateButtons();
-}
-
-void OutfitterPrivate::rightClicked()
-{
-    if (!currentActionItem || !currentEntry)
-        return;
-    QListWidgetItem *currentItem = ui.currentToolBarList->currentItem();
-    QAction *action = treeItemToAction.value(currentActionItem, nullptr);
-
-    QListWidgetItem *item = nullptr;
-    if (!action) {
-        item = new QListWidgetItem(separatorText);
-        currentListItemToAction.insert(item, nullptr);
-    } else if (QListWidgetItem *present = actionToCurrentListItem.value(action, nullptr)) {
-        // An action stands once on a toolbar: move it rather than double it.
-        if (present == currentItem)
-            return;
-        item = present;
-        const int presentRow = ui.currentToolBarList->row(present);
-        ui.currentToolBarList->takeItem(presentRow);
-        entryToActions[currentEntry].removeAt(presentRow);
-    } else {
-        item = newActionListItem(action, options);
-        currentListItemToAction.insert(item, action);
-        actionToCurrentListItem.insert(action, item);
-        if (widgetActionToEntry.contains(action)) {
-            item->setData(Qt::ForegroundRole, QColor(WidgetActionColor));
-            takeWidgetAction(action, currentEntry);
-        }
-    }
-
-    const int row = currentItem ? ui.currentToolBarList->row(currentItem) + 1
-                                : ui.currentToolBarList->count();
-    ui.currentToolBarList->insertItem(row, item);
-    entryToActions[currentEntry].insert(row, action);
-
-    ui.currentToolBarList->setCurrentItem(item);
     updateButtons();
 }
 

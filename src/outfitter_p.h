@@ -94,9 +94,21 @@ public:
     void freeWidgetActions(ToolBarEntry *entry);
     void takeWidgetAction(QAction *action, ToolBarEntry *entry);
     void moveCurrentAction(int offset);
+    // The row operations on the current toolbar's list, which every command and drop edits
+    // through; each keeps the list, its maps and the working list of the current entry alike.
+    // Puts the action (null: a new separator) on the current toolbar before the element at the
+    // row (0 to the count); an action the list holds already moves there instead. The element
+    // becomes current.
+    void insertIntoCurrent(int row, QAction *action);
+    // Takes the element at the row (valid) off the current toolbar; the one that follows it, or
+    // else the last one, becomes current.
+    void takeFromCurrent(int row);
     // Moves the item of the current toolbar's list in the row `from`, with its action, to the
     // row `target` (both valid), and makes it current.
     void moveListRow(int from, int target);
+    // A detached item of the current toolbar's list for the action (null: a separator), known to
+    // the list's maps.
+    QListWidgetItem *newListItem(QAction *action);
     void setCurrentRowAtOrBefore(QListWidget *list, int row);
 
     // Sets up or takes down what the options that changed bring; the working copy stays.

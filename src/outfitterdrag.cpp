@@ -348,19 +348,10 @@ bool OutfitterDragAndDrop::dropTreeItem(QTreeWidgetItem *item, int row)
 {
     if (!d->toolBarManager || !d->currentEntry || !item || !d->treeItemToAction.contains(item))
         return false;
-    QListWidget *view = list();
-    const int count = view->count();
-    row = std::clamp(row, 0, count);
-
+    d->insertIntoCurrent(std::clamp(row, 0, list()->count()), d->treeItemToAction.value(item));
+    // The dropped element is current in both views.
     if (tree()->currentItem() != item)
         tree()->setCurrentItem(item);
-    // Right puts the element after the current one: the one before the drop point, or the first
-    // for a drop at the start, which Up then moves before it.
-    if (count > 0)
-        view->setCurrentRow(row > 0 ? row - 1 : 0);
-    d->rightClicked();
-    if (row == 0 && count > 0 && view->currentRow() == 1)
-        d->upClicked();
     d->updateButtons();
     return true;
 }
@@ -392,8 +383,7 @@ bool OutfitterDragAndDrop::takeListRow(int row)
     if (actionIt == d->currentListItemToAction.constEnd())
         return false;
     QAction *action = actionIt.value();
-    list()->setCurrentItem(item);
-    d->leftClicked();
+    d->takeFromCurrent(row);
     // The element lands in the tree: its item there (the separator's for a separator) is current.
     if (QTreeWidgetItem *landed = d->actionToTreeItem.value(action, nullptr))
         tree()->setCurrentItem(landed);
