@@ -1,12 +1,19 @@
+// The dialog's core: the form, the working copy and its commands, Apply, and the hooks through
+// which the options' components (see outfitter_p.h) take part.
+
 #include "outfitter_p.h"
 #include "toolbarmanager_p.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QColor>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QSet>
@@ -25,14 +32,28 @@ QString withoutAmpersands(QString text)
 }
 
 // Detached, so that filling a long list does not announce every property change to the view.
-QListWidgetItem *newActionListItem(QAction *action, Outfitter::Options options)
+QListWidgetItem *newActionListItem(QAction *action)
 {
     auto *item = new QListWidgetItem(withoutAmpersands(action->text()));
     item->setIcon(action->icon());
     item->setData(Qt::TextAlignmentRole, OutfitterPrivate::ActionItemAlignment);
-    if (options.testFlag(Outfitter::AccessibleLabels))
-        item->setToolTip(OutfitterPrivate::actionToolTip(action));
     return item;
+}
+
+// Where an item of a grid layout stands.
+struct GridCell
+{
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+};
+
+GridCell cellAt(QGridLayout *grid, int index)
+{
+    GridCell cell;
+    grid->getItemPosition(index, &cell.row, &cell.column, &cell.rowSpan, &cell.columnSpan);
+    return cell;
 }
 
 } // namespace
@@ -167,7 +188,7 @@ void OutfitterPrivate::removeEntry(ToolBarEntry *entry)
 
 void OutfitterPrivate::clearAll()
 {
-    dropOptionState();
+    forEachComponent([](OutfitterComponent &c) { c.workingCopyDropped(); });
     ui.actionTree->clear();
     ui.toolBarList->clear();
     ui.currentToolBarList->clear();
@@ -232,8 +253,8 @@ void OutfitterPrivate::fillAll()
             item->setText(0, withoutAmpersands(action->text()));
             item->setIcon(0, action->icon());
             item->setData(0, Qt::TextAlignmentRole, ActionItemAlignment);
-            if (options.testFlag(::Outfitter::AccessibleLabels))
-                item->setToolTip(0, actionToolTip(action));
+            forEachComponent(
+                [item, action](OutfitterComponent &c) { c.treeItemMade(item, action); });
             actionToTreeItem.insert(action, item);
             treeItemToAction.insert(item, action);
             if (manager->isWidgetAction(action)) {
@@ -293,8 +314,7 @@ void OutfitterPrivate::updateButtons()
     ui.downButton->setEnabled(hasManager && row >= 0 && row < count - 1);
     ui.leftButton->setEnabled(hasManager && row >= 0);
     ui.rightButton->setEnabled(hasManager && currentActionItem && currentEntry);
-    if (appearance)
-        appearance->update();
+    forEachComponent([](OutfitterComponent &c) { c.buttonsUpdated(); });
 }
 
 void OutfitterPrivate::currentToolBarChanged(QListWidgetItem *current)
@@ -435,7 +455,8 @@ QListWidgetItem *OutfitterPrivate::newListItem(QAction *action)
 {
     QListWidgetItem *item = nullptr;
     if (action) {
-        item = newActionListItem(action, options);
+        item = newActionListItem(action);
+        forEachComponent([item, action](OutfitterComponent &c) { c.listItemMade(item, action); });
         actionToCurrentListItem.insert(action, item);
         if (widgetActionToEntry.contains(action))
             item->setData(Qt::ForegroundRole, QColor(WidgetActionColor));
@@ -592,10 +613,13 @@ void OutfitterPrivate::applyClicked()
         if (!stillHere())
             return;
     }
-    if (appearance && !appearance->apply())
-        return;
-    if (!stillHere())
-        return;
+    // Slot by slot: a component's part may delete the dialog, and with it the slots.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (components[i] && !components[i]->applied())
+            return;
+        if (!stillHere())
+            return;
+    }
     QtFullToolBarManagerPrivate::get(manager)->configurationApplied();
 }
 
@@ -643,8 +667,102 @@ void OutfitterPrivate::defaultClicked()
     const QList<ToolBarEntry *> entries = entryToActions.keys();
     for (ToolBarEntry *entry : entries)
         removeEntry(entry);
-    if (appearance)
-        appearance->restoreAll();
+    forEachComponent([](OutfitterComponent &c) { c.restoredAll(); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the core offers the options' components
+
+bool OutfitterPrivate::hasComponent(const OutfitterComponent *component) const
+{
+    if (!component)
+        return false;
+    for (const auto &slot : components) {
+        if (slot.get() == component)
+            return true;
+    }
+    return false;
+}
+
+QBoxLayout *OutfitterPrivate::cellColumn(QWidget *formWidget)
+{
+    if (QBoxLayout *column = cellColumns.value(formWidget, nullptr))
+        return column;
+    QGridLayout *grid = ui.gridLayout;
+    const int index = grid->indexOf(formWidget);
+    Q_ASSERT(index >= 0);
+    const GridCell cell = cellAt(grid, index);
+    delete grid->takeAt(index);
+    auto *box = new QVBoxLayout;
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(grid->verticalSpacing());
+    box->addWidget(formWidget);
+    grid->addLayout(box, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+    cellColumns.insert(formWidget, box);
+    return box;
+}
+
+void OutfitterPrivate::leaveCellColumn(QWidget *formWidget)
+{
+    QBoxLayout *box = cellColumns.value(formWidget, nullptr);
+    if (!box || box->count() > 1)
+        return;
+    cellColumns.remove(formWidget);
+    QGridLayout *grid = ui.gridLayout;
+    const int index = grid->indexOf(box);
+    Q_ASSERT(index >= 0);
+    const GridCell cell = cellAt(grid, index);
+    grid->takeAt(index);
+    box->removeWidget(formWidget);
+    delete box;
+    grid->addWidget(formWidget, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+}
+
+QString OutfitterPrivate::originalText(QWidget *label) const
+{
+    for (const auto &slot : components) {
+        if (!slot)
+            continue;
+        const QString text = slot->originalText(label);
+        if (!text.isNull())
+            return text;
+    }
+    const auto *plain = qobject_cast<QLabel *>(label);
+    return plain ? plain->text() : QString();
+}
+
+QString OutfitterPrivate::keysOf(QWidget *button) const
+{
+    for (const auto &slot : components) {
+        if (!slot)
+            continue;
+        const QString keys = slot->keysOf(button);
+        if (!keys.isNull())
+            return keys;
+    }
+    return QString();
+}
+
+QList<OutfitterComponent::NamedWidget> OutfitterPrivate::namedWidgets() const
+{
+    QList<OutfitterComponent::NamedWidget> widgets;
+    forEachComponent([&widgets](const OutfitterComponent &c) { widgets.append(c.namedWidgets()); });
+    return widgets;
+}
+
+bool OutfitterPrivate::isEnter(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+bool OutfitterPrivate::isPlain(const QKeyEvent *event)
+{
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool OutfitterPrivate::isWithControl(const QKeyEvent *event)
+{
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -710,7 +828,8 @@ Outfitter::~Outfitter()
 {
     Q_D(Outfitter);
     d->clearAll();
-    // The options' helpers reach the private object: take them down while it is whole.
+    // The options' components reach the private object and the form: take them down, in the
+    // table's order, while both are whole.
     const Options on = d->options;
     d->options = Options();
     d->applyOptions(on);
@@ -762,9 +881,7 @@ bool Outfitter::testOption(Option option) const
 void Outfitter::setOptions(Options options)
 {
     Q_D(Outfitter);
-    const Options known
-        = DragAndDrop | ActionFilter | KeyboardNavigation | AccessibleLabels | ToolBarAppearance;
-    options &= known;
+    options &= OutfitterPrivate::knownOptions();
     const Options changed = options ^ d->options;
     if (!changed)
         return;
@@ -776,20 +893,6 @@ Outfitter::Options Outfitter::options() const
 {
     Q_D(const Outfitter);
     return d->options;
-}
-
-void OutfitterPrivate::applyOptions(::Outfitter::Options changed)
-{
-    if (changed.testFlag(::Outfitter::ToolBarAppearance))
-        applyToolBarAppearanceOption();
-    if (changed.testFlag(::Outfitter::DragAndDrop))
-        OutfitterDragAndDrop::apply(this);
-    if (changed.testFlag(::Outfitter::ActionFilter))
-        applyActionFilter();
-    if (changed.testFlag(::Outfitter::KeyboardNavigation))
-        applyKeyboardNavigation();
-    if (changed.testFlag(::Outfitter::AccessibleLabels))
-        applyAccessibleLabels();
 }
 
 // Showing places the dialog as QDialog does and loads the working copy; hiding only drops the

@@ -1,4 +1,6 @@
-#include "outfitter_p.h"
+// Drag and drop in the dialog (the DragAndDrop option): the drags it starts from the tree and the
+// current toolbar's list, and the drops it turns into the row operations of the working copy.
+
 #include "outfitterdrag_p.h"
 
 #include <QApplication>
@@ -62,7 +64,7 @@ QString OutfitterDragAndDrop::mimeType()
 }
 
 OutfitterDragAndDrop::OutfitterDragAndDrop(OutfitterPrivate *dialog)
-    : d(dialog)
+    : OutfitterComponent(dialog)
 {
     QWidget *treeViewport = tree()->viewport();
     QWidget *listViewport = list()->viewport();
@@ -90,14 +92,6 @@ OutfitterDragAndDrop::~OutfitterDragAndDrop()
     // A drag still running goes on without its source; Qt deletes it when it ends.
     if (activeDrag)
         activeDrag->setParent(QCoreApplication::instance());
-}
-
-void OutfitterDragAndDrop::apply(OutfitterPrivate *dialog)
-{
-    if (!dialog->options.testFlag(::Outfitter::DragAndDrop))
-        dialog->dragAndDrop.reset();
-    else if (!dialog->dragAndDrop)
-        dialog->dragAndDrop = std::make_unique<OutfitterDragAndDrop>(dialog);
 }
 
 QTreeWidget *OutfitterDragAndDrop::tree() const
