@@ -56,6 +56,20 @@ GridCell cellAt(QGridLayout *grid, int index)
     return cell;
 }
 
+// The first text a component answers the query with, in the table's order; null if none does.
+template<class Query>
+QString firstText(const std::vector<std::unique_ptr<OutfitterComponent>> &components, Query query)
+{
+    for (const auto &slot : components) {
+        if (!slot)
+            continue;
+        const QString text = query(*slot);
+        if (!text.isNull())
+            return text;
+    }
+    return QString();
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -720,27 +734,18 @@ void OutfitterPrivate::leaveCellColumn(QWidget *formWidget)
 
 QString OutfitterPrivate::originalText(QWidget *label) const
 {
-    for (const auto &slot : components) {
-        if (!slot)
-            continue;
-        const QString text = slot->originalText(label);
-        if (!text.isNull())
-            return text;
-    }
+    const QString text = firstText(
+        components, [label](const OutfitterComponent &c) { return c.originalText(label); });
+    if (!text.isNull())
+        return text;
     const auto *plain = qobject_cast<QLabel *>(label);
     return plain ? plain->text() : QString();
 }
 
 QString OutfitterPrivate::keysOf(QWidget *button) const
 {
-    for (const auto &slot : components) {
-        if (!slot)
-            continue;
-        const QString keys = slot->keysOf(button);
-        if (!keys.isNull())
-            return keys;
-    }
-    return QString();
+    return firstText(
+        components, [button](const OutfitterComponent &c) { return c.keysOf(button); });
 }
 
 QList<OutfitterComponent::NamedWidget> OutfitterPrivate::namedWidgets() const
