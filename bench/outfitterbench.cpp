@@ -766,7 +766,8 @@ void benchDrop(Fixture &fixture, int repetitions, Results &results)
     dialog->setOption(Outfitter::DragAndDrop);
     settle();
     DialogView view(dialog.get());
-    OutfitterDragAndDrop *drops = OutfitterPrivate::get(dialog.get())->dragAndDrop.get();
+    OutfitterDragAndDrop *drops
+        = OutfitterPrivate::get(dialog.get())->component<OutfitterDragAndDrop>();
     if (!drops)
         fail(QStringLiteral("the DragAndDrop option set up no drag and drop"));
 

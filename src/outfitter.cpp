@@ -1,17 +1,21 @@
+// The dialog's core: the form, the working copy and its commands, Apply, and the hooks through
+// which the options' components (see outfitter_p.h) take part.
+
 #include "outfitter_p.h"
 #include "toolbarmanager_p.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QColor>
 #include <QCoreApplication>
-#include <QEvent>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QHideEvent>
 #include <QIcon>
-#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QListWidgetItem>
-#include <QPixmap>
 #include <QSet>
 #include <QShowEvent>
 #include <QToolBar>
@@ -28,28 +32,42 @@ QString withoutAmpersands(QString text)
 }
 
 // Detached, so that filling a long list does not announce every property change to the view.
-QListWidgetItem *newActionListItem(QAction *action, Outfitter::Options options)
+QListWidgetItem *newActionListItem(QAction *action)
 {
     auto *item = new QListWidgetItem(withoutAmpersands(action->text()));
     item->setIcon(action->icon());
     item->setData(Qt::TextAlignmentRole, OutfitterPrivate::ActionItemAlignment);
-    if (options.testFlag(Outfitter::AccessibleLabels))
-        item->setToolTip(OutfitterPrivate::actionToolTip(action));
     return item;
 }
 
-// One of the resources' icons, mirrored left to right or not. Both drawings go in, the plain one
-// and its "@2x" variant, whatever the pixel ratio at the time, so that an icon and its mirror
-// image hold the same pixmaps.
-QIcon resourceIcon(const QString &name, bool mirrored)
+// Where an item of a grid layout stands.
+struct GridCell
 {
-    QIcon icon;
-    for (const QString &suffix : { QString(), QStringLiteral("@2x") }) {
-        // The "@2x" name gives the image its pixel ratio of 2, which mirroring keeps.
-        const QImage image(QStringLiteral(":/outfitter/images/%1%2.png").arg(name, suffix));
-        icon.addPixmap(QPixmap::fromImage(mirrored ? image.mirrored(true, false) : image));
+    int row = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+};
+
+GridCell cellAt(QGridLayout *grid, int index)
+{
+    GridCell cell;
+    grid->getItemPosition(index, &cell.row, &cell.column, &cell.rowSpan, &cell.columnSpan);
+    return cell;
+}
+
+// The first text a component answers the query with, in the table's order; null if none does.
+template<class Query>
+QString firstText(const std::vector<std::unique_ptr<OutfitterComponent>> &components, Query query)
+{
+    for (const auto &slot : components) {
+        if (!slot)
+            continue;
+        const QString text = query(*slot);
+        if (!text.isNull())
+            return text;
     }
-    return icon;
+    return QString();
 }
 
 } // namespace
@@ -184,7 +202,7 @@ void OutfitterPrivate::removeEntry(ToolBarEntry *entry)
 
 void OutfitterPrivate::clearAll()
 {
-    dropOptionState();
+    forEachComponent([](OutfitterComponent &c) { c.workingCopyDropped(); });
     ui.actionTree->clear();
     ui.toolBarList->clear();
     ui.currentToolBarList->clear();
@@ -249,8 +267,8 @@ void OutfitterPrivate::fillAll()
             item->setText(0, withoutAmpersands(action->text()));
             item->setIcon(0, action->icon());
             item->setData(0, Qt::TextAlignmentRole, ActionItemAlignment);
-            if (options.testFlag(::Outfitter::AccessibleLabels))
-                item->setToolTip(0, actionToolTip(action));
+            forEachComponent(
+                [item, action](OutfitterComponent &c) { c.treeItemMade(item, action); });
             actionToTreeItem.insert(action, item);
             treeItemToAction.insert(item, action);
             if (manager->isWidgetAction(action)) {
@@ -310,8 +328,7 @@ void OutfitterPrivate::updateButtons()
     ui.downButton->setEnabled(hasManager && row >= 0 && row < count - 1);
     ui.leftButton->setEnabled(hasManager && row >= 0);
     ui.rightButton->setEnabled(hasManager && currentActionItem && currentEntry);
-    if (appearance)
-        appearance->update();
+    forEachComponent([](OutfitterComponent &c) { c.buttonsUpdated(); });
 }
 
 void OutfitterPrivate::currentToolBarChanged(QListWidgetItem *current)
@@ -330,16 +347,7 @@ void OutfitterPrivate::currentToolBarChanged(QListWidgetItem *current)
     const QList<QAction *> actions = entryToActions.value(currentEntry);
     QListWidgetItem *first = nullptr;
     for (QAction *action : actions) {
-        QListWidgetItem *item = nullptr;
-        if (action) {
-            item = newActionListItem(action, options);
-            actionToCurrentListItem.insert(action, item);
-            if (widgetActionToEntry.contains(action))
-                item->setData(Qt::ForegroundRole, QColor(WidgetActionColor));
-        } else {
-            item = new QListWidgetItem(separatorText);
-        }
-        currentListItemToAction.insert(item, action);
+        QListWidgetItem *item = newListItem(action);
         ui.currentToolBarList->addItem(item);
         if (!first)
             first = item;
@@ -440,15 +448,68 @@ void OutfitterPrivate::leftClicked()
     QListWidgetItem *item = ui.currentToolBarList->currentItem();
     if (!item || !currentEntry)
         return;
-    const int row = ui.currentToolBarList->row(item);
+    takeFromCurrent(ui.currentToolBarList->row(item));
+}
+
+void OutfitterPrivate::rightClicked()
+{
+    if (!currentActionItem || !currentEntry)
+        return;
+    QListWidgetItem *currentItem = ui.currentToolBarList->currentItem();
+    QAction *action = treeItemToAction.value(currentActionItem, nullptr);
+    // Right on the action's own element leaves it where it is.
+    if (action && currentItem && actionToCurrentListItem.value(action, nullptr) == currentItem)
+        return;
+    const int row = currentItem ? ui.currentToolBarList->row(currentItem) + 1
+                                : ui.currentToolBarList->count();
+    insertIntoCurrent(row, action);
+}
+
+QListWidgetItem *OutfitterPrivate::newListItem(QAction *action)
+{
+    QListWidgetItem *item = nullptr;
+    if (action) {
+        item = newActionListItem(action);
+        forEachComponent([item, action](OutfitterComponent &c) { c.listItemMade(item, action); });
+        actionToCurrentListItem.insert(action, item);
+        if (widgetActionToEntry.contains(action))
+            item->setData(Qt::ForegroundRole, QColor(WidgetActionColor));
+    } else {
+        item = new QListWidgetItem(separatorText);
+    }
+    currentListItemToAction.insert(item, action);
+    return item;
+}
+
+void OutfitterPrivate::insertIntoCurrent(int row, QAction *action)
+{
+    QListWidget *list = ui.currentToolBarList;
+    if (QListWidgetItem *present
+        = action ? actionToCurrentListItem.value(action, nullptr) : nullptr) {
+        // An action stands once on a toolbar: move it rather than double it.
+        const int from = list->row(present);
+        moveListRow(from, row > from ? row - 1 : row);
+        return;
+    }
+    QListWidgetItem *item = newListItem(action);
+    if (action && widgetActionToEntry.contains(action))
+        takeWidgetAction(action, currentEntry);
+    list->insertItem(row, item);
+    entryToActions[currentEntry].insert(row, action);
+    list->setCurrentItem(item);
+    updateButtons();
+}
+
+void OutfitterPrivate::takeFromCurrent(int row)
+{
+    QListWidgetItem *item = ui.currentToolBarList->item(row);
     entryToActions[currentEntry].removeAt(row);
 
     QAction *action = currentListItemToAction.value(item, nullptr);
     const auto holderIt = widgetActionToEntry.find(action);
     if (holderIt != widgetActionToEntry.end()) {
-        if (holderIt.value() == currentEntry) {
+        if (holderIt.value() == currentEntry)
             dropWidgetAction(currentEntry, action);
-        }
         // No toolbar holds it now, so Right may put it on any.
         holderIt.value() = nullptr;
     }
@@ -459,44 +520,6 @@ void OutfitterPrivate::leftClicked()
     delete item;
 
     setCurrentRowAtOrBefore(ui.currentToolBarList, row);
-    updateButtons();
-}
-
-void OutfitterPrivate::rightClicked()
-{
-    if (!currentActionItem || !currentEntry)
-        return;
-    QListWidgetItem *currentItem = ui.currentToolBarList->currentItem();
-    QAction *action = treeItemToAction.value(currentActionItem, nullptr);
-
-    QListWidgetItem *item = nullptr;
-    if (!action) {
-        item = new QListWidgetItem(separatorText);
-        currentListItemToAction.insert(item, nullptr);
-    } else if (QListWidgetItem *present = actionToCurrentListItem.value(action, nullptr)) {
-        // An action stands once on a toolbar: move it rather than double it.
-        if (present == currentItem)
-            return;
-        item = present;
-        const int presentRow = ui.currentToolBarList->row(present);
-        ui.currentToolBarList->takeItem(presentRow);
-        entryToActions[currentEntry].removeAt(presentRow);
-    } else {
-        item = newActionListItem(action, options);
-        currentListItemToAction.insert(item, action);
-        actionToCurrentListItem.insert(action, item);
-        if (widgetActionToEntry.contains(action)) {
-            item->setData(Qt::ForegroundRole, QColor(WidgetActionColor));
-            takeWidgetAction(action, currentEntry);
-        }
-    }
-
-    const int row = currentItem ? ui.currentToolBarList->row(currentItem) + 1
-                                : ui.currentToolBarList->count();
-    ui.currentToolBarList->insertItem(row, item);
-    entryToActions[currentEntry].insert(row, action);
-
-    ui.currentToolBarList->setCurrentItem(item);
     updateButtons();
 }
 
@@ -604,10 +627,13 @@ void OutfitterPrivate::applyClicked()
         if (!stillHere())
             return;
     }
-    if (appearance && !appearance->apply())
-        return;
-    if (!stillHere())
-        return;
+    // Slot by slot: a component's part may delete the dialog, and with it the slots.
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (components[i] && !components[i]->applied())
+            return;
+        if (!stillHere())
+            return;
+    }
     QtFullToolBarManagerPrivate::get(manager)->configurationApplied();
 }
 
@@ -655,39 +681,93 @@ void OutfitterPrivate::defaultClicked()
     const QList<ToolBarEntry *> entries = entryToActions.keys();
     for (ToolBarEntry *entry : entries)
         removeEntry(entry);
-    if (appearance)
-        appearance->restoreAll();
+    forEachComponent([](OutfitterComponent &c) { c.restoredAll(); });
 }
 
 // ---------------------------------------------------------------------------------------------
-// The arrows of Left and Right
+// What the core offers the options' components
 
-OutfitterArrows::OutfitterArrows(OutfitterPrivate *dialog)
-    : d(dialog)
+bool OutfitterPrivate::hasComponent(const OutfitterComponent *component) const
 {
-    d->q_ptr->installEventFilter(this);
-    update();
+    if (!component)
+        return false;
+    for (const auto &slot : components) {
+        if (slot.get() == component)
+            return true;
+    }
+    return false;
 }
 
-bool OutfitterArrows::eventFilter(QObject *watched, QEvent *event)
+QBoxLayout *OutfitterPrivate::cellColumn(QWidget *formWidget)
 {
-    // The application's direction, a parent's or the dialog's own: each reaches the dialog so.
-    if (event->type() == QEvent::LayoutDirectionChange && watched == d->q_ptr)
-        update();
-    return QObject::eventFilter(watched, event);
+    if (QBoxLayout *column = cellColumns.value(formWidget, nullptr))
+        return column;
+    QGridLayout *grid = ui.gridLayout;
+    const int index = grid->indexOf(formWidget);
+    Q_ASSERT(index >= 0);
+    const GridCell cell = cellAt(grid, index);
+    delete grid->takeAt(index);
+    auto *box = new QVBoxLayout;
+    box->setContentsMargins(0, 0, 0, 0);
+    box->setSpacing(grid->verticalSpacing());
+    box->addWidget(formWidget);
+    grid->addLayout(box, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+    cellColumns.insert(formWidget, box);
+    return box;
 }
 
-void OutfitterArrows::update()
+void OutfitterPrivate::leaveCellColumn(QWidget *formWidget)
 {
-    const Qt::LayoutDirection direction = d->q_ptr->layoutDirection();
-    if (shown == direction)
+    QBoxLayout *box = cellColumns.value(formWidget, nullptr);
+    if (!box || box->count() > 1)
         return;
-    shown = direction;
-    // Right to left, the form is mirrored: the tree stands on the right, the toolbar's list on
-    // the left, and the arrows are mirrored with it.
-    const bool mirrored = direction == Qt::RightToLeft;
-    d->ui.leftButton->setIcon(resourceIcon(QStringLiteral("back"), mirrored));
-    d->ui.rightButton->setIcon(resourceIcon(QStringLiteral("forward"), mirrored));
+    cellColumns.remove(formWidget);
+    QGridLayout *grid = ui.gridLayout;
+    const int index = grid->indexOf(box);
+    Q_ASSERT(index >= 0);
+    const GridCell cell = cellAt(grid, index);
+    grid->takeAt(index);
+    box->removeWidget(formWidget);
+    delete box;
+    grid->addWidget(formWidget, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+}
+
+QString OutfitterPrivate::originalText(QWidget *label) const
+{
+    const QString text = firstText(
+        components, [label](const OutfitterComponent &c) { return c.originalText(label); });
+    if (!text.isNull())
+        return text;
+    const auto *plain = qobject_cast<QLabel *>(label);
+    return plain ? plain->text() : QString();
+}
+
+QString OutfitterPrivate::keysOf(QWidget *button) const
+{
+    return firstText(
+        components, [button](const OutfitterComponent &c) { return c.keysOf(button); });
+}
+
+QList<OutfitterComponent::NamedWidget> OutfitterPrivate::namedWidgets() const
+{
+    QList<OutfitterComponent::NamedWidget> widgets;
+    forEachComponent([&widgets](const OutfitterComponent &c) { widgets.append(c.namedWidgets()); });
+    return widgets;
+}
+
+bool OutfitterPrivate::isEnter(const QKeyEvent *event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+bool OutfitterPrivate::isPlain(const QKeyEvent *event)
+{
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+bool OutfitterPrivate::isWithControl(const QKeyEvent *event)
+{
+    return (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -752,7 +832,8 @@ Outfitter::~Outfitter()
 {
     Q_D(Outfitter);
     d->clearAll();
-    // The options' helpers reach the private object: take them down while it is whole.
+    // The options' components reach the private object and the form: take them down, in the
+    // table's order, while both are whole.
     const Options on = d->options;
     d->options = Options();
     d->applyOptions(on);
@@ -804,9 +885,7 @@ bool Outfitter::testOption(Option option) const
 void Outfitter::setOptions(Options options)
 {
     Q_D(Outfitter);
-    const Options known
-        = DragAndDrop | ActionFilter | KeyboardNavigation | AccessibleLabels | ToolBarAppearance;
-    options &= known;
+    options &= OutfitterPrivate::knownOptions();
     const Options changed = options ^ d->options;
     if (!changed)
         return;
@@ -818,20 +897,6 @@ Outfitter::Options Outfitter::options() const
 {
     Q_D(const Outfitter);
     return d->options;
-}
-
-void OutfitterPrivate::applyOptions(::Outfitter::Options changed)
-{
-    if (changed.testFlag(::Outfitter::ToolBarAppearance))
-        applyToolBarAppearanceOption();
-    if (changed.testFlag(::Outfitter::DragAndDrop))
-        OutfitterDragAndDrop::apply(this);
-    if (changed.testFlag(::Outfitter::ActionFilter))
-        applyActionFilter();
-    if (changed.testFlag(::Outfitter::KeyboardNavigation))
-        applyKeyboardNavigation();
-    if (changed.testFlag(::Outfitter::AccessibleLabels))
-        applyAccessibleLabels();
 }
 
 // Showing places the dialog as QDialog does and loads the working copy; hiding only drops the

@@ -37,41 +37,10 @@ const char *const SizeTexts[] = {
     QT_TRANSLATE_NOOP("Outfitter", "Huge"),
 };
 
-// The layout that holds the widget as one of its items, searched from the given one down.
-QLayout *holderOf(QLayout *layout, QWidget *widget)
-{
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (item->widget() == widget)
-            return layout;
-        if (QLayout *inner = item->layout()) {
-            if (QLayout *found = holderOf(inner, widget))
-                return found;
-        }
-    }
-    return nullptr;
-}
-
-// Where an item of a grid layout stands.
-struct GridCell
-{
-    int row = 0;
-    int column = 0;
-    int rowSpan = 0;
-    int columnSpan = 0;
-};
-
-GridCell cellAt(QGridLayout *grid, int index)
-{
-    GridCell cell;
-    grid->getItemPosition(index, &cell.row, &cell.column, &cell.rowSpan, &cell.columnSpan);
-    return cell;
-}
-
 } // namespace
 
 OutfitterAppearance::OutfitterAppearance(OutfitterPrivate *dialog)
-    : d(dialog)
+    : OutfitterComponent(dialog)
 {
     QWidget *form = d->q_ptr;
     panel = new QWidget(form);
@@ -109,22 +78,7 @@ OutfitterAppearance::OutfitterAppearance(OutfitterPrivate *dialog)
 
     // Under the list of the current toolbar's actions, in the same cell of the form.
     QListWidget *list = d->ui.currentToolBarList;
-    QGridLayout *formGrid = d->ui.gridLayout;
-    const int index = formGrid->indexOf(list);
-    if (index >= 0) {
-        const GridCell cell = cellAt(formGrid, index);
-        delete formGrid->takeAt(index);
-        column = new QVBoxLayout;
-        column->setContentsMargins(0, 0, 0, 0);
-        column->setSpacing(formGrid->verticalSpacing());
-        column->addWidget(list);
-        column->addWidget(panel);
-        formGrid->addLayout(column, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
-    } else if (auto *box = qobject_cast<QBoxLayout *>(holderOf(formGrid, list))) {
-        box->insertWidget(box->indexOf(list) + 1, panel);
-    } else {
-        formGrid->addWidget(panel, formGrid->rowCount(), 0, 1, formGrid->columnCount());
-    }
+    d->cellColumn(list)->addWidget(panel);
     QWidget::setTabOrder(list, textPositionCombo);
     QWidget::setTabOrder(textPositionCombo, iconSizeCombo);
 
@@ -135,24 +89,13 @@ OutfitterAppearance::OutfitterAppearance(OutfitterPrivate *dialog)
         static_cast<void (QComboBox::*)(int)>(&QComboBox::currentIndexChanged), panel,
         [this](int chosen) { choose(false, chosen); });
 
-    update();
+    buttonsUpdated();
 }
 
 OutfitterAppearance::~OutfitterAppearance()
 {
-    QListWidget *list = d->ui.currentToolBarList;
-    QGridLayout *formGrid = d->ui.gridLayout;
-    if (column) {
-        const int index = formGrid->indexOf(column);
-        if (index >= 0) {
-            const GridCell cell = cellAt(formGrid, index);
-            formGrid->takeAt(index);
-            column->removeWidget(list);
-            formGrid->addWidget(list, cell.row, cell.column, cell.rowSpan, cell.columnSpan);
-        }
-        delete column;
-    }
     delete panel;
+    d->leaveCellColumn(d->ui.currentToolBarList);
 }
 
 ToolBarLook OutfitterAppearance::lookOf(ToolBarEntry *entry) const
@@ -167,7 +110,7 @@ ToolBarLook OutfitterAppearance::lookOf(ToolBarEntry *entry) const
         d->toolBarManager ? d->toolBarManager->mainWindow() : nullptr);
 }
 
-void OutfitterAppearance::update()
+void OutfitterAppearance::buttonsUpdated()
 {
     const bool enabled = d->toolBarManager && d->currentEntry;
     panel->setEnabled(enabled);
@@ -201,7 +144,7 @@ void OutfitterAppearance::choose(bool style, int index)
     entry->setLook(look);
 }
 
-bool OutfitterAppearance::apply()
+bool OutfitterAppearance::applied()
 {
     // Slots on the toolbars' signals may delete toolbars, hide the dialog (which drops the
     // working copy), delete it or turn this option off: each step checks again.
@@ -215,13 +158,13 @@ bool OutfitterAppearance::apply()
         const std::optional<ToolBarLook> chosen = entry->look();
         if (chosen && entry->toolBar())
             ToolBarLooks::applyLook(entry->toolBar(), *chosen);
-        if (!dialog || dialogData->appearance.get() != self)
+        if (!dialog || !dialogData->hasComponent(self))
             return false;
     }
     return true;
 }
 
-void OutfitterAppearance::restoreAll()
+void OutfitterAppearance::restoredAll()
 {
     QtFullToolBarManager *manager = d->toolBarManager.data();
     if (!manager)
@@ -235,16 +178,5 @@ void OutfitterAppearance::restoreAll()
         else
             entry->setLook(fresh);
     }
-    update();
-}
-
-void OutfitterPrivate::applyToolBarAppearanceOption()
-{
-    // The choices stay in the working copy while the option is off; Apply leaves them alone then.
-    if (options.testFlag(::Outfitter::ToolBarAppearance)) {
-        if (!appearance)
-            appearance.reset(new OutfitterAppearance(this));
-    } else {
-        appearance.reset();
-    }
+    buttonsUpdated();
 }

@@ -1,4 +1,6 @@
-#include "outfitter_p.h"
+// Drag and drop in the dialog (the DragAndDrop option): the drags it starts from the tree and the
+// current toolbar's list, and the drops it turns into the row operations of the working copy.
+
 #include "outfitterdrag_p.h"
 
 #include <QApplication>
@@ -62,7 +64,7 @@ QString OutfitterDragAndDrop::mimeType()
 }
 
 OutfitterDragAndDrop::OutfitterDragAndDrop(OutfitterPrivate *dialog)
-    : d(dialog)
+    : OutfitterComponent(dialog)
 {
     QWidget *treeViewport = tree()->viewport();
     QWidget *listViewport = list()->viewport();
@@ -90,14 +92,6 @@ OutfitterDragAndDrop::~OutfitterDragAndDrop()
     // A drag still running goes on without its source; Qt deletes it when it ends.
     if (activeDrag)
         activeDrag->setParent(QCoreApplication::instance());
-}
-
-void OutfitterDragAndDrop::apply(OutfitterPrivate *dialog)
-{
-    if (!dialog->options.testFlag(::Outfitter::DragAndDrop))
-        dialog->dragAndDrop.reset();
-    else if (!dialog->dragAndDrop)
-        dialog->dragAndDrop = std::make_unique<OutfitterDragAndDrop>(dialog);
 }
 
 QTreeWidget *OutfitterDragAndDrop::tree() const
@@ -348,19 +342,10 @@ bool OutfitterDragAndDrop::dropTreeItem(QTreeWidgetItem *item, int row)
 {
     if (!d->toolBarManager || !d->currentEntry || !item || !d->treeItemToAction.contains(item))
         return false;
-    QListWidget *view = list();
-    const int count = view->count();
-    row = std::clamp(row, 0, count);
-
+    d->insertIntoCurrent(std::clamp(row, 0, list()->count()), d->treeItemToAction.value(item));
+    // The dropped element is current in both views.
     if (tree()->currentItem() != item)
         tree()->setCurrentItem(item);
-    // Right puts the element after the current one: the one before the drop point, or the first
-    // for a drop at the start, which Up then moves before it.
-    if (count > 0)
-        view->setCurrentRow(row > 0 ? row - 1 : 0);
-    d->rightClicked();
-    if (row == 0 && count > 0 && view->currentRow() == 1)
-        d->upClicked();
     d->updateButtons();
     return true;
 }
@@ -392,8 +377,7 @@ bool OutfitterDragAndDrop::takeListRow(int row)
     if (actionIt == d->currentListItemToAction.constEnd())
         return false;
     QAction *action = actionIt.value();
-    list()->setCurrentItem(item);
-    d->leftClicked();
+    d->takeFromCurrent(row);
     // The element lands in the tree: its item there (the separator's for a separator) is current.
     if (QTreeWidgetItem *landed = d->actionToTreeItem.value(action, nullptr))
         tree()->setCurrentItem(landed);

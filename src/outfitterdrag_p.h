@@ -4,6 +4,8 @@
 #ifndef OUTFITTERDRAG_P_H
 #define OUTFITTERDRAG_P_H
 
+#include "outfitter_p.h"
+
 #include <QObject>
 #include <QPersistentModelIndex>
 #include <QPoint>
@@ -20,7 +22,6 @@ class QMouseEvent;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
-class OutfitterPrivate;
 
 // Drag and drop in the dialog (Outfitter::DragAndDrop): from the action tree onto the current
 // toolbar's list, within that list, and from the list back onto the tree. It exists while the
@@ -31,8 +32,10 @@ class OutfitterPrivate;
 // runs and its source is this dialog's view. Each drop becomes the dialog's own commands on the
 // working copy (Right's rules onto the list, Left onto the tree, a move within the list), and the
 // dropped element becomes current. The list's own drag handling draws Qt's drop indicator.
-class OutfitterDragAndDrop : public QObject
+class OutfitterDragAndDrop : public QObject, public OutfitterComponent
 {
+    Q_OBJECT
+
 public:
     // The element's format in a drag; the item views' own format rides along for the indicator.
     static QString mimeType();
@@ -41,9 +44,6 @@ public:
     explicit OutfitterDragAndDrop(OutfitterPrivate *dialog);
     // Leaves the views as they were; a drag still running finds no target any more.
     ~OutfitterDragAndDrop() override;
-
-    // Sets the helper up or takes it down as the dialog's DragAndDrop option says.
-    static void apply(OutfitterPrivate *dialog);
 
     // The drops, as a drop runs them. Each returns false and changes nothing without a manager,
     // without a current toolbar or for an element the working copy does not show.
@@ -65,8 +65,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    Q_DISABLE_COPY(OutfitterDragAndDrop)
-
     enum class Source { None, Tree, List };
 
     QTreeWidget *tree() const;
@@ -83,7 +81,6 @@ private:
     bool treeEvent(QEvent *event);
     void leaveList();
 
-    OutfitterPrivate *d;
     bool treeAcceptedDrops = false;
     bool listAcceptedDrops = false;
     // The press that may start a drag.

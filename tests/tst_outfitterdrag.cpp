@@ -275,7 +275,7 @@ QtFullToolBarManager *tst_OutfitterDrag::fullManager() const
 
 OutfitterDragAndDrop *tst_OutfitterDrag::dragAndDrop() const
 {
-    return OutfitterPrivate::get(dialog)->dragAndDrop.get();
+    return OutfitterPrivate::get(dialog)->component<OutfitterDragAndDrop>();
 }
 
 void tst_OutfitterDrag::chooseToolBar(const QString &title)
@@ -835,7 +835,8 @@ void tst_OutfitterDrag::otherDialogRefused()
     QVERIFY(drag(otherTree, otherTree->visualItemRect(items.first()).center(),
         currentToolBarList->viewport(), drop));
     QCOMPARE(currentLayout(), QStringLiteral("[Alpha],|,Beta"));
-    QCOMPARE(OutfitterPrivate::get(&other)->dragAndDrop->lastDragResult(), Qt::IgnoreAction);
+    QCOMPARE(OutfitterPrivate::get(&other)->component<OutfitterDragAndDrop>()->lastDragResult(),
+        Qt::IgnoreAction);
 
     // And the other way: an element of this dialog's list onto the other dialog's tree.
     QListWidgetItem *betaItem = listItem(QStringLiteral("Beta"));
