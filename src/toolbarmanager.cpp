@@ -160,6 +160,57 @@ bool QtFullToolBarManagerPrivate::rebuildSuperseded(QToolBar *toolBar, quint64 s
     return rebuilding.value(toolBar) != serial;
 }
 
+void QtFullToolBarManagerPrivate::insertIntoToolBar(QToolBar *toolBar, QAction *action)
+{
+    ToolBarDelivery delivery;
+    delivery.toolBar = toolBar;
+    delivery.action = action;
+    // One left behind by a toolbar that died at the same address goes on after this one.
+    ToolBarDelivery *previous = deliveries.value(toolBar);
+    deliveries.insert(toolBar, &delivery);
+    toolBar->insertAction(nullptr, action);
+    if (previous)
+        deliveries.insert(toolBar, previous);
+    else
+        deliveries.remove(toolBar);
+    // Every piece checks for itself what died meanwhile, and runs even for a dead toolbar: a
+    // rebuild still frees the separators it made for it.
+    const QList<std::function<void()>> pending = std::move(delivery.pending);
+    for (const std::function<void()> &work : pending)
+        work();
+}
+
+QtFullToolBarManagerPrivate::ToolBarDelivery *QtFullToolBarManagerPrivate::deliveryTo(
+    QToolBar *toolBar) const
+{
+    ToolBarDelivery *delivery = deliveries.value(toolBar);
+    return delivery && delivery->toolBar ? delivery : nullptr;
+}
+
+void QtFullToolBarManagerPrivate::afterDelivery(QToolBar *toolBar, std::function<void()> work)
+{
+    if (ToolBarDelivery *delivery = deliveryTo(toolBar))
+        delivery->pending.append(std::move(work));
+    else
+        work();
+}
+
+void QtFullToolBarManagerPrivate::removeFromToolBar(QToolBar *toolBar, QAction *action)
+{
+    ToolBarDelivery *delivery = deliveryTo(toolBar);
+    if (!delivery || delivery->action != action) {
+        // The toolbar has a button for every other action it holds.
+        toolBar->removeAction(action);
+        return;
+    }
+    const QPointer<QToolBar> guard(toolBar);
+    const QPointer<QAction> actionGuard(action);
+    delivery->pending.append([guard, actionGuard]() {
+        if (guard && actionGuard)
+            guard->removeAction(actionGuard);
+    });
+}
+
 void QtFullToolBarManagerPrivate::mainWindowDestroyed(QMainWindow *window)
 {
     if (mainWindow == window)
@@ -245,7 +296,7 @@ void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions,
             if (!work.first)
                 break;
             if (action)
-                work.first->removeAction(action);
+                removeFromToolBar(work.first, action);
         }
     }
 }
@@ -584,7 +635,7 @@ void QtFullToolBarManagerPrivate::releaseWidgetActions(
         for (const QPointer<QAction> &action : work.second) {
             // Its one widget can only follow it once the old toolbar lets go of it.
             if (work.first && action)
-                work.first->removeAction(action);
+                removeFromToolBar(work.first, action);
         }
     }
 }
@@ -688,15 +739,13 @@ void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> 
     d->toolBarContents.insert(toolBar, newContents);
     d->toolBarContentsWithSeparators.insert(toolBar, newWithSeparators);
 
-    for (const Removal &removal : std::as_const(removals)) {
-        if (!guard || !d->toolBarContents.contains(toolBar))
-            break;
+    const auto takeOff = [d, guard, toolBar, serial](const Removal &removal) {
         QAction *action = removal.action.data();
-        if (!action)
-            continue;
+        if (!guard || !action)
+            return;
         // A later rebuild from inside this one may have put the action back.
         if (d->rebuildSuperseded(toolBar, serial) && d->standsOn(action, toolBar))
-            continue;
+            return;
         toolBar->removeAction(action);
         if (removal.deleteIt && removal.action && !d->separatorToToolBars.contains(action)) {
             // Out of the toolbar first: a slot on its destruction may delete the toolbar, which
@@ -705,30 +754,45 @@ void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> 
             if (removal.action)
                 delete action;
         }
-    }
-
-    for (qsizetype i = 0; i < insertions.size(); ++i) {
-        if (!guard || d->rebuildSuperseded(toolBar, serial))
+    };
+    for (const Removal &removal : std::as_const(removals)) {
+        if (!guard || !d->toolBarContents.contains(toolBar))
             break;
-        QAction *action = insertions.at(i).data();
-        if (!action || !d->standsOn(action, toolBar))
-            continue; // unregistered or destroyed from inside this rebuild
-        if (!newContents.at(i)) {
-            action->setParent(toolBar);
-            if (!guard || !insertions.at(i) || d->rebuildSuperseded(toolBar, serial))
-                continue;
-        }
-        toolBar->insertAction(nullptr, action);
+        // The action whose addition is being delivered leaves once the toolbar has its button,
+        // even if the toolbar has left the manager by then.
+        const QtFullToolBarManagerPrivate::ToolBarDelivery *delivery = d->deliveryTo(toolBar);
+        if (delivery && removal.action && delivery->action == removal.action.data())
+            d->afterDelivery(toolBar, [takeOff, removal]() { takeOff(removal); });
+        else
+            takeOff(removal);
     }
 
-    // Separators made for a toolbar that died or was rebuilt again before it took them.
-    for (qsizetype i = 0; i < insertions.size(); ++i) {
-        QAction *separator = newContents.at(i) ? nullptr : insertions.at(i).data();
-        if (separator && !separator->parent() && !d->separatorToToolBars.contains(separator))
-            delete separator;
-    }
-    if (!d->rebuildSuperseded(toolBar, serial))
-        d->rebuilding.remove(toolBar);
+    // Insertions wait for an addition in delivery to the same toolbar, so that they keep their
+    // order behind the action being added.
+    d->afterDelivery(toolBar, [d, guard, toolBar, serial, newContents, insertions]() {
+        for (qsizetype i = 0; i < insertions.size(); ++i) {
+            if (!guard || d->rebuildSuperseded(toolBar, serial))
+                break;
+            QAction *action = insertions.at(i).data();
+            if (!action || !d->standsOn(action, toolBar))
+                continue; // unregistered or destroyed from inside this rebuild
+            if (!newContents.at(i)) {
+                action->setParent(toolBar);
+                if (!guard || !insertions.at(i) || d->rebuildSuperseded(toolBar, serial))
+                    continue;
+            }
+            d->insertIntoToolBar(toolBar, action);
+        }
+
+        // Separators made for a toolbar that died or was rebuilt again before it took them.
+        for (qsizetype i = 0; i < insertions.size(); ++i) {
+            QAction *separator = newContents.at(i) ? nullptr : insertions.at(i).data();
+            if (separator && !separator->parent() && !d->separatorToToolBars.contains(separator))
+                delete separator;
+        }
+        if (!d->rebuildSuperseded(toolBar, serial))
+            d->rebuilding.remove(toolBar);
+    });
 }
 
 void QtFullToolBarManager::setToolBars(const QMap<QToolBar *, QList<QAction *>> &toolBars)
@@ -791,7 +855,8 @@ void QtFullToolBarManager::deleteToolBar(QToolBar *toolBar)
         return;
     d->forgetToolBar(toolBar);
     d->unwatch(toolBar);
-    delete toolBar;
+    // Not while it is told of an addition: it would get the rest of the event after its death.
+    d->afterDelivery(toolBar, [guard]() { delete guard.data(); });
 }
 
 void QtFullToolBarManager::removeDefaultToolBar(QToolBar *toolBar)
@@ -818,12 +883,14 @@ void QtFullToolBarManager::removeDefaultToolBar(QToolBar *toolBar)
     }
     d->forgetActions(defaults, QtFullToolBarManagerPrivate::ForgetMode::TakeOffWidgets);
 
-    for (qsizetype i = 0; i < shown.size() && guard; ++i) {
-        if (!defaults.at(i))
-            guard->insertSeparator(nullptr);
-        else if (shown.at(i))
-            guard->insertAction(nullptr, shown.at(i));
-    }
+    d->afterDelivery(toolBar, [guard, defaults, shown]() {
+        for (qsizetype i = 0; i < shown.size() && guard; ++i) {
+            if (!defaults.at(i))
+                guard->insertSeparator(nullptr);
+            else if (shown.at(i))
+                guard->insertAction(nullptr, shown.at(i));
+        }
+    });
 }
 
 void QtFullToolBarManager::resetToolBar(QToolBar *toolBar)

@@ -163,6 +163,27 @@ public:
     // A rebuild of the toolbar started since the one numbered serial, or the toolbar is gone.
     bool rebuildSuperseded(QToolBar *toolBar, quint64 serial) const;
 
+    // The manager putting an action on a managed toolbar. The toolbar makes the action's button
+    // only after the event filters have seen the addition, so nothing may take that action off
+    // the toolbar, put it on again, or delete the toolbar before: the toolbar would keep a
+    // button for an action it no longer holds, or get the event after its death. Code that runs
+    // from inside the addition (an event filter, a nested restore) keeps the records it changes;
+    // what the manager would then do to the same toolbar's widget that could break the addition
+    // waits in `pending` and runs, in order, as soon as the toolbar has the button.
+    struct ToolBarDelivery
+    {
+        QPointer<QToolBar> toolBar;
+        QAction *action = nullptr;
+        QList<std::function<void()>> pending;
+    };
+    void insertIntoToolBar(QToolBar *toolBar, QAction *action);
+    // The addition delivered to the toolbar right now, or null.
+    ToolBarDelivery *deliveryTo(QToolBar *toolBar) const;
+    // Runs the work at once, or after the addition delivered to the toolbar, if there is one.
+    void afterDelivery(QToolBar *toolBar, std::function<void()> work);
+    // Takes the action off the toolbar's widget at once, or after its own addition is delivered.
+    void removeFromToolBar(QToolBar *toolBar, QAction *action);
+
     QtFullToolBarManager *q_ptr = nullptr;
     // Category name to its actions in the order of registration; a category with none is dropped.
     QMap<QString, QList<QAction *>> categoryToActions;
@@ -208,6 +229,8 @@ public:
     // from inside a rebuild may rebuild the same toolbar again, and the latest one wins.
     QHash<QToolBar *, quint64> rebuilding;
     quint64 rebuildSerial = 0;
+    // The additions in delivery, by toolbar; each lives on the stack of insertIntoToolBar.
+    QHash<QToolBar *, ToolBarDelivery *> deliveries;
     // The custom toolbar lookup of a restoreState call in progress, or null.
     QtToolBarNameIndex *toolBarIndex = nullptr;
 };

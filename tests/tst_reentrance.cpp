@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QActionEvent>
 #include <QCoreApplication>
+#include <QLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRegularExpression>
@@ -25,7 +26,8 @@ namespace {
 // Where the application's code hooks in.
 enum class Hook {
     TitleChanged, // windowTitleChanged of a custom toolbar
-    ActionAdded, // an event filter on every toolbar
+    ActionAdded, // an event filter on every toolbar that keeps a redone addition from the toolbar
+    ActionAddedPassedOn, // the same filter, passing every addition on to the toolbar
     ActionRemoved,
     SeparatorDestroyed, // destroyed() of a separator a toolbar shows
     ToolBarDestroyed, // destroyed() of a custom toolbar
@@ -142,6 +144,7 @@ public:
             }
             break;
         case Hook::ActionAdded:
+        case Hook::ActionAddedPassedOn:
         case Hook::ActionRemoved:
             QCoreApplication::instance()->installEventFilter(this);
             break;
@@ -170,6 +173,7 @@ public:
     }
 
     bool fired = false;
+    bool toolBarDiedInDelivery = false;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -182,7 +186,7 @@ protected:
             return QObject::eventFilter(watched, event);
         ++actionEvents;
         const QEvent::Type wanted
-            = hook == Hook::ActionAdded ? QEvent::ActionAdded : QEvent::ActionRemoved;
+            = hook == Hook::ActionRemoved ? QEvent::ActionRemoved : QEvent::ActionAdded;
         if (event->type() != wanted || fired)
             return QObject::eventFilter(watched, event);
 
@@ -191,12 +195,16 @@ protected:
         eventAction = action;
         act(toolBar, action->isSeparator() ? nullptr : action);
         eventAction = nullptr;
-        // Qt delivers the event to the toolbar after the filters, as a filter that changes the
-        // toolbar must keep in mind: a deleted toolbar must not get it, and an addition that
-        // code inside the filter has already undone or redone must not make a second button.
-        if (!toolBarAlive)
+        // Qt delivers the event to the toolbar after the filters. A toolbar the filter deleted
+        // itself must not get it; one the manager was asked to delete must still be there.
+        // Keeping an addition that code inside the filter has undone or redone from the toolbar
+        // is a filter's own choice: the manager's calls are safe without it.
+        if (!toolBarAlive) {
+            if (hook == Hook::ActionAddedPassedOn && deed != Deed::DeleteThisToolBar)
+                toolBarDiedInDelivery = true;
             return true;
-        if (event->type() == QEvent::ActionAdded && actionEvents != before)
+        }
+        if (hook == Hook::ActionAdded && actionEvents != before)
             return true;
         return QObject::eventFilter(watched, event);
     }
@@ -247,6 +255,39 @@ private:
 
 using Operation = std::function<void(World &)>;
 
+// An event filter as applications write them: on a toolbar's first ActionAdded it restores a
+// state, then lets the toolbar have the event.
+class RestoreOnAddition : public QObject
+{
+    Q_OBJECT
+
+public:
+    RestoreOnAddition(QtToolBarManager *toolBarManager, const QByteArray &wanted)
+        : manager(toolBarManager)
+        , state(wanted)
+    {
+    }
+
+    bool fired = false;
+    bool restored = false;
+    QPointer<QAction> addedAction;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ActionAdded && !fired) {
+            fired = true;
+            addedAction = static_cast<QActionEvent *>(event)->action();
+            restored = manager->restoreState(state, 0);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QtToolBarManager *manager;
+    QByteArray state;
+};
+
 // An action the deed unregistered or deleted is missing from the states restored afterwards:
 // the library's warnings say so, which is expected here. Anything else goes on to QtTest.
 QtMessageHandler previousHandler = nullptr;
@@ -259,7 +300,31 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         previousHandler(type, context, message);
 }
 
+// A toolbar lays out one item per action it holds: an item beyond them is a button left for an
+// action that was taken off again before the toolbar heard of its addition, which the toolbar
+// reads when it dies. Fewer items are what a filter gets that keeps additions from the toolbar.
+QString layoutViolation(QMainWindow *mainWindow, bool additionsKept)
+{
+    const QList<QToolBar *> toolBars = mainWindow->findChildren<QToolBar *>();
+    for (QToolBar *toolBar : toolBars) {
+        const int items = toolBar->layout()->count();
+        const qsizetype actions = toolBar->actions().size();
+        if (additionsKept ? items > actions : items != actions)
+            return QStringLiteral("toolbar \"%1\" lays out %2 items for %3 actions")
+                .arg(toolBar->objectName())
+                .arg(items)
+                .arg(actions);
+    }
+    return QString();
+}
+
 } // namespace
+
+#define VERIFY_LAYOUTS(mainWindow, additionsKept)                                                  \
+    do {                                                                                           \
+        const QString violation = layoutViolation(mainWindow, additionsKept);                      \
+        QVERIFY2(violation.isEmpty(), qPrintable(violation));                                      \
+    } while (false)
 
 #define VERIFY_MANAGER(manager)                                                                    \
     do {                                                                                           \
@@ -280,6 +345,8 @@ private Q_SLOTS:
     void cleanup();
     void fromInside_data();
     void fromInside();
+    void restoreOnAddition_data();
+    void restoreOnAddition();
 };
 
 void tst_Reentrance::init()
@@ -311,19 +378,20 @@ void tst_Reentrance::fromInside_data()
         QList<Hook> hooks;
     };
     const Hook added = Hook::ActionAdded;
+    const Hook passedOn = Hook::ActionAddedPassedOn;
     const Hook removed = Hook::ActionRemoved;
     const Hook separator = Hook::SeparatorDestroyed;
     const Hook title = Hook::TitleChanged;
     const Hook toolBarGone = Hook::ToolBarDestroyed;
     const QList<Case> cases = {
         { "restoreState", [](World &w) { QVERIFY(w.publicManager->restoreState(w.changed, 0)); },
-            true, { title, added, removed, separator, toolBarGone } },
+            true, { title, added, passedOn, removed, separator, toolBarGone } },
         { "setToolBar",
             [](World &w) {
                 w.manager->setToolBar(
                     w.fileBar, { w.act(4), nullptr, w.act(0), w.act(1), nullptr });
             },
-            false, { added, removed, separator } },
+            false, { added, passedOn, removed, separator } },
         { "setToolBars",
             [](World &w) {
                 QMap<QToolBar *, QList<QAction *>> lists;
@@ -331,15 +399,15 @@ void tst_Reentrance::fromInside_data()
                     lists.insert(toolBar, { nullptr, w.act(3), nullptr });
                 w.manager->setToolBars(lists);
             },
-            false, { added, removed, separator } },
+            false, { added, passedOn, removed, separator } },
         { "resetAllToolBars",
             [](World &w) {
                 w.manager->setToolBar(w.fileBar, { w.act(1) });
                 QMetaObject::invokeMethod(w.manager, "resetAllToolBars");
             },
-            false, { added, removed, separator, toolBarGone } },
+            false, { added, passedOn, removed, separator, toolBarGone } },
         { "removeToolBar", [](World &w) { w.publicManager->removeToolBar(w.editBar); }, false,
-            { added, removed, separator } },
+            { added, passedOn, removed, separator } },
         { "removeAction", [](World &w) { w.publicManager->removeAction(w.act(0)); }, false,
             { removed } },
         { "deleteToolBar", [](World &w) { w.manager->deleteToolBar(w.custom().first()); }, false,
@@ -349,11 +417,12 @@ void tst_Reentrance::fromInside_data()
                 QToolBar *toolBar = w.manager->createToolBar(QStringLiteral("Made"));
                 w.manager->setToolBar(toolBar, { nullptr, w.act(1) });
             },
-            false, { added } },
+            false, { added, passedOn } },
     };
     const QMap<Hook, const char *> hookNames = {
         { title, "title changed" },
         { added, "action added" },
+        { passedOn, "action added passed on" },
         { removed, "action removed" },
         { separator, "separator destroyed" },
         { toolBarGone, "toolbar destroyed" },
@@ -384,6 +453,7 @@ void tst_Reentrance::fromInside()
     QFETCH(Deed, deed);
     World w;
     VERIFY_MANAGER(w.manager);
+    VERIFY_LAYOUTS(w.mainWindow.get(), false);
 
     Intruder intruder(w, hook, deed, restores ? w.changed : QByteArray());
     intruder.hookIn();
@@ -393,8 +463,11 @@ void tst_Reentrance::fromInside()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(intruder.fired);
+    QVERIFY2(!intruder.toolBarDiedInDelivery,
+        "the manager deleted a toolbar while it was told of an addition");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     VERIFY_MANAGER(w.manager);
+    VERIFY_LAYOUTS(w.mainWindow.get(), hook == Hook::ActionAdded);
 
     // The manager goes on working with what is left.
     const QByteArray state = w.publicManager->saveState(0);
@@ -403,6 +476,80 @@ void tst_Reentrance::fromInside()
     QVERIFY(w.publicManager->restoreState(w.changed, 0));
     QVERIFY(w.publicManager->restoreState(w.initial, 0));
     VERIFY_MANAGER(w.manager);
+}
+
+void tst_Reentrance::restoreOnAddition_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<bool>("restoresChanged");
+    QTest::addColumn<bool>("exact");
+    QTest::addColumn<bool>("keepsAddedAction");
+
+    // The filter watches File, which holds [e] when the operation starts, [a | b] in the initial
+    // state and [b | a] in the changed one. The operations that touch File alone end in exactly
+    // the state restored from inside.
+    QTest::newRow("setToolBar puts a new action first, the restore takes it off") << Operation(
+        [](World &w) {
+            w.manager->setToolBar(w.fileBar, { w.act(3), nullptr, w.act(0), w.act(1) });
+        }) << false << true << false;
+    QTest::newRow("setToolBar moves an action, the restore keeps it elsewhere") << Operation(
+        [](World &w) {
+            w.manager->setToolBar(w.fileBar, { w.act(1), w.act(0) });
+        }) << false << true << true;
+    QTest::newRow("setToolBar adds an action at the end, the restore takes the list back")
+        << Operation([](World &w) {
+               w.manager->setToolBar(w.fileBar, { w.act(0), nullptr, w.act(1), w.act(4) });
+           })
+        << false << true << true;
+    QTest::newRow("setToolBar, the restore changes every toolbar") << Operation([](World &w) {
+        w.manager->setToolBar(w.fileBar, { w.act(3), nullptr, w.act(0), w.act(1) });
+    }) << true << true << false;
+    QTest::newRow("resetToolBar, the restore of another state") << Operation([](World &w) {
+        QMetaObject::invokeMethod(w.manager, "resetToolBar", Q_ARG(QToolBar *, w.fileBar.data()));
+    }) << true << true << true;
+    QTest::newRow("restoreState goes on with the other toolbars")
+        << Operation([](World &w) { QVERIFY(w.publicManager->restoreState(w.initial, 0)); }) << true
+        << false << true;
+}
+
+void tst_Reentrance::restoreOnAddition()
+{
+    QFETCH(Operation, operation);
+    QFETCH(bool, restoresChanged);
+    QFETCH(bool, exact);
+    QFETCH(bool, keepsAddedAction);
+    std::unique_ptr<World> w(new World);
+    w->manager->setToolBar(w->fileBar, { w->act(4) });
+    const QByteArray wanted = restoresChanged ? w->changed : w->initial;
+
+    RestoreOnAddition filter(w->publicManager.get(), wanted);
+    w->fileBar->installEventFilter(&filter);
+    operation(*w);
+    w->fileBar->removeEventFilter(&filter);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(filter.fired);
+    QVERIFY(filter.restored);
+
+    // What the restore from inside asked for, on the widgets as well as in the records.
+    // Restoring that state once more then changes nothing (its bytes may list the custom toolbars
+    // in another order than the state's, which follows their addresses).
+    if (exact) {
+        const QByteArray reached = w->publicManager->saveState(0);
+        QVERIFY(w->publicManager->restoreState(wanted, 0));
+        QCOMPARE(w->publicManager->saveState(0), reached);
+    }
+    VERIFY_MANAGER(w->manager);
+    VERIFY_LAYOUTS(w->mainWindow.get(), false);
+    const auto *d = QtFullToolBarManagerPrivate::get(w->manager);
+    for (auto it = d->toolBarContentsWithSeparators.cbegin();
+         it != d->toolBarContentsWithSeparators.cend(); ++it)
+        QCOMPARE(it.key()->actions(), it.value());
+    QVERIFY(filter.addedAction);
+    QCOMPARE(w->fileBar->actions().contains(filter.addedAction.data()), keepsAddedAction);
+
+    // A button left behind for an action the toolbar no longer holds is read here.
+    w.reset();
 }
 
 QTEST_MAIN(tst_Reentrance)
