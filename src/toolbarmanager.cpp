@@ -25,6 +25,37 @@ bool sameList(const QList<QAction *> &a, const QList<QAction *> &b)
     return true;
 }
 
+// Actions to take off toolbar widgets once the manager's records are complete. The widgets hear
+// of it through guards: code that runs from inside a widget's removeAction (an event filter, say)
+// may delete any toolbar or action, or call the manager again.
+class WidgetRemovals
+{
+public:
+    void add(QToolBar *toolBar, const QList<QAction *> &actions)
+    {
+        QList<QPointer<QAction>> guarded;
+        guarded.reserve(actions.size());
+        for (QAction *action : actions)
+            guarded.append(action);
+        work.append(qMakePair(QPointer<QToolBar>(toolBar), guarded));
+    }
+
+    void run() const
+    {
+        for (const auto &entry : std::as_const(work)) {
+            for (const QPointer<QAction> &action : entry.second) {
+                if (!entry.first)
+                    break;
+                if (action)
+                    entry.first->removeAction(action);
+            }
+        }
+    }
+
+private:
+    QList<QPair<QPointer<QToolBar>, QList<QPointer<QAction>>>> work;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -196,11 +227,8 @@ void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions,
         for (QToolBar *toolBar : toolBars)
             fromWidgets[toolBar].append(action);
     }
-    // The records are complete before any widget hears of it: code that runs from inside a
-    // widget's removeAction (an event filter, say) may delete toolbars and actions, or call the
-    // manager again.
-    QList<QPair<QPointer<QToolBar>, QList<QPointer<QAction>>>> widgetWork;
-    widgetWork.reserve(fromWidgets.size());
+    // The records are complete before any widget hears of it.
+    WidgetRemovals widgetWork;
     for (auto it = fromWidgets.cbegin(); it != fromWidgets.cend(); ++it) {
         QToolBar *toolBar = it.key();
         auto contents = toolBarContents.find(toolBar);
@@ -209,13 +237,8 @@ void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions,
         auto withSeparators = toolBarContentsWithSeparators.find(toolBar);
         if (withSeparators != toolBarContentsWithSeparators.end())
             keep(withSeparators.value());
-        if (mode == ForgetMode::RecordsOnly)
-            continue;
-        QList<QPointer<QAction>> removed;
-        removed.reserve(it.value().size());
-        for (QAction *action : it.value())
-            removed.append(action);
-        widgetWork.append(qMakePair(QPointer<QToolBar>(toolBar), removed));
+        if (mode == ForgetMode::TakeOffWidgets)
+            widgetWork.add(toolBar, it.value());
     }
 
     for (auto it = defaultToolBars.begin(); it != defaultToolBars.end(); ++it)
@@ -237,14 +260,7 @@ void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions,
             categoryToActions.erase(categoryList);
     }
 
-    for (const auto &work : std::as_const(widgetWork)) {
-        for (const QPointer<QAction> &action : work.second) {
-            if (!work.first)
-                break;
-            if (action)
-                work.first->removeAction(action);
-        }
-    }
+    widgetWork.run();
 }
 
 bool QtFullToolBarManagerPrivate::separatorShownElsewhere(
@@ -530,9 +546,9 @@ QMap<QToolBar *, QList<QAction *>> QtFullToolBarManager::toolBarsActions() const
 void QtFullToolBarManagerPrivate::releaseWidgetActions(
     const QMap<QToolBar *, QList<QAction *>> &actions)
 {
-    // The widgets hear of it once every record is done, through guards: code that runs from inside
-    // removeAction may delete any toolbar or action.
-    QList<QPair<QPointer<QToolBar>, QList<QPointer<QAction>>>> widgetWork;
+    // The old toolbars let go of the widgets once every record is done; a widget action's one
+    // widget can follow it only then.
+    WidgetRemovals widgetWork;
     for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
         QToolBar *old = it.key();
         if (!toolBarContents.contains(old))
@@ -566,24 +582,16 @@ void QtFullToolBarManagerPrivate::releaseWidgetActions(
         toolBarContents.insert(old, contents);
         toolBarContentsWithSeparators.insert(old, withSeparators);
 
-        QList<QPointer<QAction>> fromWidget;
         for (QAction *action : std::as_const(released)) {
             widgetActions.insert(action, nullptr);
-            fromWidget.append(action);
             auto holders = actionToToolBars.find(action);
             if (holders != actionToToolBars.end())
                 holders->removeAll(old);
         }
-        if (!fromWidget.isEmpty())
-            widgetWork.append(qMakePair(QPointer<QToolBar>(old), fromWidget));
+        if (!released.isEmpty())
+            widgetWork.add(old, released);
     }
-    for (const auto &work : std::as_const(widgetWork)) {
-        for (const QPointer<QAction> &action : work.second) {
-            // Its one widget can only follow it once the old toolbar lets go of it.
-            if (work.first && action)
-                work.first->removeAction(action);
-        }
-    }
+    widgetWork.run();
 }
 
 void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> &actions)
