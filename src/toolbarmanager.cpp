@@ -1,5 +1,7 @@
 #include "toolbarmanager_p.h"
 
+#include "toolbarcontextmenu_p.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QPointer>
@@ -931,11 +933,10 @@ void QtToolBarManager::setContextMenuEnabled(bool enabled)
     if (enabled == isContextMenuEnabled())
         return;
     if (!enabled) {
-        delete d->contextMenu;
-        d->contextMenu = nullptr;
+        d->contextMenu.reset();
         return;
     }
-    d->contextMenu = new ToolBarContextMenu(this, d->manager);
+    d->contextMenu = std::make_unique<ToolBarContextMenu>(d->manager);
     d->contextMenu->setConfigureAction(d->configureAction);
     d->contextMenu->setMainWindow(d->manager->mainWindow());
 }

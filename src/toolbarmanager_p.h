@@ -30,6 +30,7 @@ class QMainWindow;
 class QToolBar;
 class QtFullToolBarManager;
 class QtFullToolBarManagerPrivate;
+class ToolBarContextMenu;
 class ToolBarSettings;
 
 // The extension block of the state bytes: written behind the custom section when the extended
@@ -331,8 +332,8 @@ public:
 
     QtToolBarManager *q_ptr = nullptr;
     QtFullToolBarManager *manager = nullptr;
-    // Present while the context menu is enabled; a child of the public manager.
-    ToolBarContextMenu *contextMenu = nullptr;
+    // Present while the context menu is enabled.
+    std::unique_ptr<ToolBarContextMenu> contextMenu;
     QPointer<QAction> configureAction;
 };
 
