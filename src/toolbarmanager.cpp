@@ -1,6 +1,7 @@
 #include "toolbarmanager_p.h"
 
 #include "toolbarcontextmenu_p.h"
+#include "toolbarsettings_p.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -94,9 +95,13 @@ void QtFullToolBarManagerPrivate::actionDestroyed(QAction *action)
 {
     watchedActions.remove(action);
     forgetActions(QList<QAction *>() << action, ForgetMode::RecordsOnly);
-    const QList<QtFullToolBarManagerListener *> toTell = listeners;
-    for (QtFullToolBarManagerListener *listener : toTell)
-        listener->actionDestroyed(action);
+    tellListeners(
+        [action](QtFullToolBarManagerListener *listener) { listener->actionDestroyed(action); });
+}
+
+void QtFullToolBarManagerPrivate::configurationApplied()
+{
+    tellListeners([](QtFullToolBarManagerListener *listener) { listener->configurationApplied(); });
 }
 
 void QtFullToolBarManagerPrivate::addListener(QtFullToolBarManagerListener *listener)
@@ -107,7 +112,33 @@ void QtFullToolBarManagerPrivate::addListener(QtFullToolBarManagerListener *list
 
 void QtFullToolBarManagerPrivate::removeListener(QtFullToolBarManagerListener *listener)
 {
-    listeners.removeAll(listener);
+    if (tellingListeners > 0)
+        std::replace(listeners.begin(), listeners.end(), listener,
+            static_cast<QtFullToolBarManagerListener *>(nullptr));
+    else
+        listeners.removeAll(listener);
+}
+
+void QtFullToolBarManagerPrivate::tellListeners(
+    const std::function<void(QtFullToolBarManagerListener *)> &tell)
+{
+    Q_Q(QtFullToolBarManager);
+    // A listener may register, leave or destroy others while it is told (the auto-save replaced
+    // from the application's code, a dialog closed), or destroy the manager. The list keeps its
+    // positions until the outermost call ends, so that none that left is reached and none that
+    // came hears of what happened before it registered.
+    const QPointer<QtFullToolBarManager> alive(q);
+    ++tellingListeners;
+    const qsizetype count = listeners.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (QtFullToolBarManagerListener *listener = listeners.at(i)) {
+            tell(listener);
+            if (!alive)
+                return;
+        }
+    }
+    if (--tellingListeners == 0)
+        listeners.removeAll(nullptr);
 }
 
 void QtFullToolBarManagerPrivate::toolBarDestroyed(QToolBar *toolBar)
