@@ -1,50 +1,16 @@
 // How managed toolbars show their buttons: reading and setting their text position and icon size,
-// locking their positions, and the context menu that offers these over a toolbar.
+// and locking their positions.
 
 #include "toolbarappearance_p.h"
-#include "toolbarmanager_p.h"
 
-#include <QAction>
-#include <QActionGroup>
-#include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMainWindow>
-#include <QMenu>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 
 #include <utility>
-
-namespace {
-
-const char *const Context = "QtToolBarManager";
-
-struct StyleChoice
-{
-    Qt::ToolButtonStyle style;
-    const char *text;
-};
-
-const StyleChoice StyleChoices[] = {
-    { Qt::ToolButtonIconOnly, QT_TRANSLATE_NOOP("QtToolBarManager", "Icons Only") },
-    { Qt::ToolButtonTextOnly, QT_TRANSLATE_NOOP("QtToolBarManager", "Text Only") },
-    { Qt::ToolButtonTextBesideIcon, QT_TRANSLATE_NOOP("QtToolBarManager", "Text Beside Icons") },
-    { Qt::ToolButtonTextUnderIcon, QT_TRANSLATE_NOOP("QtToolBarManager", "Text Under Icons") },
-    { Qt::ToolButtonFollowStyle, QT_TRANSLATE_NOOP("QtToolBarManager", "Follow Style") },
-};
-
-// The main window's size first, then the offered sizes in the order of BaseExtents.
-const char *const SizeTexts[] = {
-    QT_TRANSLATE_NOOP("QtToolBarManager", "Default"),
-    QT_TRANSLATE_NOOP("QtToolBarManager", "Small"),
-    QT_TRANSLATE_NOOP("QtToolBarManager", "Medium"),
-    QT_TRANSLATE_NOOP("QtToolBarManager", "Large"),
-    QT_TRANSLATE_NOOP("QtToolBarManager", "Huge"),
-};
-
-} // namespace
 
 int ToolBarLooks::scaledExtent(int baseExtent, const QWidget *widget)
 {
@@ -123,129 +89,4 @@ void ToolBarLooks::setLocked(const QList<QToolBar *> &toolBars, bool locked)
         if (toolBar)
             toolBar->setMovable(!locked);
     }
-}
-
-ToolBarContextMenu::ToolBarContextMenu(QtToolBarManager *owner, QtFullToolBarManager *fullManager)
-    : QObject(owner)
-    , manager(fullManager)
-{
-}
-
-void ToolBarContextMenu::setMainWindow(QMainWindow *mainWindow)
-{
-    if (window == mainWindow)
-        return;
-    if (window)
-        window->removeEventFilter(this);
-    window = mainWindow;
-    if (mainWindow)
-        mainWindow->installEventFilter(this);
-}
-
-void ToolBarContextMenu::setConfigureAction(QAction *action)
-{
-    configureAction = action;
-}
-
-QToolBar *ToolBarContextMenu::managedToolBarAt(const QPoint &pos) const
-{
-    QWidget *child = window->childAt(pos);
-    while (child && child != window) {
-        if (auto *toolBar = qobject_cast<QToolBar *>(child))
-            return manager->toolBarsActions().contains(toolBar) ? toolBar : nullptr;
-        child = child->parentWidget();
-    }
-    return nullptr;
-}
-
-bool ToolBarContextMenu::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::ContextMenu || !window || watched != window.data())
-        return false;
-    auto *menuEvent = static_cast<QContextMenuEvent *>(event);
-    QToolBar *toolBar = managedToolBarAt(menuEvent->pos());
-    if (!toolBar)
-        return false;
-    const QPointer<ToolBarContextMenu> self(this);
-    QMenu *menu = createMenu(toolBar);
-    if (!self) {
-        // The application's createPopupMenu() turned the menu off: no menu this time.
-        delete menu;
-        menuEvent->accept();
-        return true;
-    }
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(menuEvent->globalPos());
-    menuEvent->accept();
-    return true;
-}
-
-QMenu *ToolBarContextMenu::createMenu(QToolBar *toolBar)
-{
-    // The main window's own menu first, so that an application's override still counts. The
-    // override is the application's code: it may delete the toolbar or turn this menu off.
-    const QPointer<ToolBarContextMenu> self(this);
-    const QPointer<QToolBar> target(toolBar);
-    QMenu *menu = window ? window->createPopupMenu() : nullptr;
-    if (!self)
-        return menu; // possibly none: the caller only deletes it
-    if (!menu)
-        menu = new QMenu(window);
-    if (!target || !manager->toolBarsActions().contains(target))
-        return menu;
-    if (!menu->isEmpty())
-        menu->addSeparator();
-
-    const ToolBarLook look = ToolBarLooks::lookOf(toolBar);
-
-    QMenu *textMenu
-        = menu->addMenu(QCoreApplication::translate("QtToolBarManager", "Text Position"));
-    textMenu->setObjectName(QStringLiteral("textPositionMenu"));
-    auto *styles = new QActionGroup(textMenu);
-    for (const StyleChoice &choice : StyleChoices) {
-        QAction *action = textMenu->addAction(QCoreApplication::translate(Context, choice.text));
-        action->setCheckable(true);
-        action->setChecked(look.style == choice.style);
-        action->setData(static_cast<int>(choice.style));
-        styles->addAction(action);
-        const Qt::ToolButtonStyle style = choice.style;
-        connect(action, &QAction::triggered, this, [target, style]() {
-            if (target)
-                target->setToolButtonStyle(style);
-        });
-    }
-
-    QMenu *sizeMenu = menu->addMenu(QCoreApplication::translate("QtToolBarManager", "Icon Size"));
-    sizeMenu->setObjectName(QStringLiteral("iconSizeMenu"));
-    auto *sizes = new QActionGroup(sizeMenu);
-    for (int i = 0; i <= ToolBarLooks::ExtentCount; ++i) {
-        const QSize size = i == 0
-            ? QSize()
-            : QSize(ToolBarLooks::scaledExtent(ToolBarLooks::BaseExtents[i - 1], toolBar),
-                ToolBarLooks::scaledExtent(ToolBarLooks::BaseExtents[i - 1], toolBar));
-        QAction *action = sizeMenu->addAction(QCoreApplication::translate(Context, SizeTexts[i]));
-        action->setCheckable(true);
-        action->setChecked(look.iconSize == size);
-        action->setData(size);
-        sizes->addAction(action);
-        connect(action, &QAction::triggered, this, [target, size]() {
-            if (target)
-                target->setIconSize(size);
-        });
-    }
-
-    QAction *lock = menu->addAction(
-        QCoreApplication::translate("QtToolBarManager", "Lock Toolbar Positions"));
-    lock->setObjectName(QStringLiteral("lockToolBarPositionsAction"));
-    lock->setCheckable(true);
-    lock->setChecked(ToolBarLooks::isLocked(manager->toolBarsActions().keys()));
-    connect(lock, &QAction::triggered, this, [this](bool checked) {
-        ToolBarLooks::setLocked(manager->toolBarsActions().keys(), checked);
-    });
-
-    if (configureAction) {
-        menu->addSeparator();
-        menu->addAction(configureAction.data());
-    }
-    return menu;
 }

@@ -5,20 +5,12 @@
 #define TOOLBARAPPEARANCE_P_H
 
 #include <QList>
-#include <QObject>
-#include <QPoint>
-#include <QPointer>
 #include <QSize>
 #include <QString>
 
-class QAction;
-class QEvent;
 class QMainWindow;
-class QMenu;
 class QToolBar;
 class QWidget;
-class QtFullToolBarManager;
-class QtToolBarManager;
 
 // How a toolbar shows its buttons: the text position and the icon size. An invalid icon size
 // stands for the main window's (the toolbar follows it); a toolbar that shows the main window's
@@ -61,32 +53,5 @@ bool isLocked(const QList<QToolBar *> &toolBars);
 void setLocked(const QList<QToolBar *> &toolBars, bool locked);
 
 } // namespace ToolBarLooks
-
-// The context menu of the managed toolbars: an event filter on the main window that answers a
-// context menu request over a managed toolbar with the main window's own popup menu followed by
-// the appearance entries. Destroying it removes the filter.
-class ToolBarContextMenu : public QObject
-{
-    Q_OBJECT
-
-public:
-    ToolBarContextMenu(QtToolBarManager *owner, QtFullToolBarManager *fullManager);
-
-    void setMainWindow(QMainWindow *mainWindow);
-    void setConfigureAction(QAction *action);
-
-    // The menu for a toolbar, as a right click over it shows it; the caller owns it. When the
-    // application's createPopupMenu() destroys this object, whatever it gave is returned as is.
-    QMenu *createMenu(QToolBar *toolBar);
-
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
-private:
-    QToolBar *managedToolBarAt(const QPoint &pos) const;
-
-    QtFullToolBarManager *manager;
-    QPointer<QMainWindow> window;
-    QPointer<QAction> configureAction;
-};
 
 #endif // TOOLBARAPPEARANCE_P_H

@@ -3,6 +3,9 @@
 
 #include "toolbarmanager_p.h"
 
+#include "toolbarcontextmenu_p.h"
+#include "toolbarsettings_p.h"
+
 #include <QAction>
 #include <QMainWindow>
 #include <QPointer>
@@ -27,6 +30,39 @@ bool sameList(const QList<QAction *> &a, const QList<QAction *> &b)
     }
     return true;
 }
+
+// Actions to take off toolbar widgets once the manager's records are complete. The widgets hear
+// of it through guards: code that runs from inside a widget's removeAction (an event filter, say)
+// may delete any toolbar or action, or call the manager again.
+class WidgetRemovals
+{
+public:
+    void add(QToolBar *toolBar, const QList<QAction *> &actions)
+    {
+        QList<QPointer<QAction>> guarded;
+        guarded.reserve(actions.size());
+        for (QAction *action : actions)
+            guarded.append(action);
+        work.append(qMakePair(QPointer<QToolBar>(toolBar), guarded));
+    }
+
+    // Through the manager, which holds back taking an action off a toolbar that is still being
+    // told of its addition.
+    void run(QtFullToolBarManagerPrivate *d) const
+    {
+        for (const auto &entry : std::as_const(work)) {
+            for (const QPointer<QAction> &action : entry.second) {
+                if (!entry.first)
+                    break;
+                if (action)
+                    d->removeFromToolBar(entry.first, action);
+            }
+        }
+    }
+
+private:
+    QList<QPair<QPointer<QToolBar>, QList<QPointer<QAction>>>> work;
+};
 
 } // namespace
 
@@ -64,9 +100,13 @@ void QtFullToolBarManagerPrivate::actionDestroyed(QAction *action)
 {
     watchedActions.remove(action);
     forgetActions(QList<QAction *>() << action, ForgetMode::RecordsOnly);
-    const QList<QtFullToolBarManagerListener *> toTell = listeners;
-    for (QtFullToolBarManagerListener *listener : toTell)
-        listener->actionDestroyed(action);
+    tellListeners(
+        [action](QtFullToolBarManagerListener *listener) { listener->actionDestroyed(action); });
+}
+
+void QtFullToolBarManagerPrivate::configurationApplied()
+{
+    tellListeners([](QtFullToolBarManagerListener *listener) { listener->configurationApplied(); });
 }
 
 void QtFullToolBarManagerPrivate::addListener(QtFullToolBarManagerListener *listener)
@@ -77,7 +117,33 @@ void QtFullToolBarManagerPrivate::addListener(QtFullToolBarManagerListener *list
 
 void QtFullToolBarManagerPrivate::removeListener(QtFullToolBarManagerListener *listener)
 {
-    listeners.removeAll(listener);
+    if (tellingListeners > 0)
+        std::replace(listeners.begin(), listeners.end(), listener,
+            static_cast<QtFullToolBarManagerListener *>(nullptr));
+    else
+        listeners.removeAll(listener);
+}
+
+void QtFullToolBarManagerPrivate::tellListeners(
+    const std::function<void(QtFullToolBarManagerListener *)> &tell)
+{
+    Q_Q(QtFullToolBarManager);
+    // A listener may register, leave or destroy others while it is told (the auto-save replaced
+    // from the application's code, a dialog closed), or destroy the manager. The list keeps its
+    // positions until the outermost call ends, so that none that left is reached and none that
+    // came hears of what happened before it registered.
+    const QPointer<QtFullToolBarManager> alive(q);
+    ++tellingListeners;
+    const qsizetype count = listeners.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (QtFullToolBarManagerListener *listener = listeners.at(i)) {
+            tell(listener);
+            if (!alive)
+                return;
+        }
+    }
+    if (--tellingListeners == 0)
+        listeners.removeAll(nullptr);
 }
 
 void QtFullToolBarManagerPrivate::toolBarDestroyed(QToolBar *toolBar)
@@ -250,11 +316,8 @@ void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions,
         for (QToolBar *toolBar : toolBars)
             fromWidgets[toolBar].append(action);
     }
-    // The records are complete before any widget hears of it: code that runs from inside a
-    // widget's removeAction (an event filter, say) may delete toolbars and actions, or call the
-    // manager again.
-    QList<QPair<QPointer<QToolBar>, QList<QPointer<QAction>>>> widgetWork;
-    widgetWork.reserve(fromWidgets.size());
+    // The records are complete before any widget hears of it.
+    WidgetRemovals widgetWork;
     for (auto it = fromWidgets.cbegin(); it != fromWidgets.cend(); ++it) {
         QToolBar *toolBar = it.key();
         auto contents = toolBarContents.find(toolBar);
@@ -263,13 +326,8 @@ void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions,
         auto withSeparators = toolBarContentsWithSeparators.find(toolBar);
         if (withSeparators != toolBarContentsWithSeparators.end())
             keep(withSeparators.value());
-        if (mode == ForgetMode::RecordsOnly)
-            continue;
-        QList<QPointer<QAction>> removed;
-        removed.reserve(it.value().size());
-        for (QAction *action : it.value())
-            removed.append(action);
-        widgetWork.append(qMakePair(QPointer<QToolBar>(toolBar), removed));
+        if (mode == ForgetMode::TakeOffWidgets)
+            widgetWork.add(toolBar, it.value());
     }
 
     for (auto it = defaultToolBars.begin(); it != defaultToolBars.end(); ++it)
@@ -291,14 +349,7 @@ void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions,
             categoryToActions.erase(categoryList);
     }
 
-    for (const auto &work : std::as_const(widgetWork)) {
-        for (const QPointer<QAction> &action : work.second) {
-            if (!work.first)
-                break;
-            if (action)
-                removeFromToolBar(work.first, action);
-        }
-    }
+    widgetWork.run(this);
 }
 
 bool QtFullToolBarManagerPrivate::separatorShownElsewhere(
@@ -584,9 +635,9 @@ QMap<QToolBar *, QList<QAction *>> QtFullToolBarManager::toolBarsActions() const
 void QtFullToolBarManagerPrivate::releaseWidgetActions(
     const QMap<QToolBar *, QList<QAction *>> &actions)
 {
-    // The widgets hear of it once every record is done, through guards: code that runs from inside
-    // removeAction may delete any toolbar or action.
-    QList<QPair<QPointer<QToolBar>, QList<QPointer<QAction>>>> widgetWork;
+    // The old toolbars let go of the widgets once every record is done; a widget action's one
+    // widget can follow it only then.
+    WidgetRemovals widgetWork;
     for (auto it = actions.cbegin(); it != actions.cend(); ++it) {
         QToolBar *old = it.key();
         if (!toolBarContents.contains(old))
@@ -620,24 +671,17 @@ void QtFullToolBarManagerPrivate::releaseWidgetActions(
         toolBarContents.insert(old, contents);
         toolBarContentsWithSeparators.insert(old, withSeparators);
 
-        QList<QPointer<QAction>> fromWidget;
         for (QAction *action : std::as_const(released)) {
             widgetActions.insert(action, nullptr);
-            fromWidget.append(action);
             auto holders = actionToToolBars.find(action);
             if (holders != actionToToolBars.end())
                 holders->removeAll(old);
         }
-        if (!fromWidget.isEmpty())
-            widgetWork.append(qMakePair(QPointer<QToolBar>(old), fromWidget));
+        if (!released.isEmpty())
+            widgetWork.add(old, released);
     }
-    for (const auto &work : std::as_const(widgetWork)) {
-        for (const QPointer<QAction> &action : work.second) {
-            // Its one widget can only follow it once the old toolbar lets go of it.
-            if (work.first && action)
-                removeFromToolBar(work.first, action);
-        }
-    }
+    // Its one widget can only follow it once the old toolbar lets go of it.
+    widgetWork.run(this);
 }
 
 void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> &actions)
@@ -993,11 +1037,10 @@ void QtToolBarManager::setContextMenuEnabled(bool enabled)
     if (enabled == isContextMenuEnabled())
         return;
     if (!enabled) {
-        delete d->contextMenu;
-        d->contextMenu = nullptr;
+        d->contextMenu.reset();
         return;
     }
-    d->contextMenu = new ToolBarContextMenu(this, d->manager);
+    d->contextMenu = std::make_unique<ToolBarContextMenu>(d->manager);
     d->contextMenu->setConfigureAction(d->configureAction);
     d->contextMenu->setMainWindow(d->manager->mainWindow());
 }

@@ -21,8 +21,10 @@
 #include <memory>
 
 // The layering: QtToolBarManager -> QtToolBarManagerPrivate -> QtFullToolBarManager ->
-// QtFullToolBarManagerPrivate. The public class and its private record only forward; the internal
-// QObject does the work, so that the dialog can reach it and its slots without widening the API.
+// QtFullToolBarManagerPrivate. The public class and its private record only forward, and hold what
+// is built on top of the configuration: the context menu and the auto-save. The internal QObject
+// keeps the configuration and does the work, so that the dialog can reach it and its slots without
+// widening the API; it calls nothing above it, and tells its listeners instead.
 
 class QAction;
 class QDataStream;
@@ -30,6 +32,7 @@ class QMainWindow;
 class QToolBar;
 class QtFullToolBarManager;
 class QtFullToolBarManagerPrivate;
+class ToolBarContextMenu;
 class ToolBarSettings;
 
 // The extension block of the state bytes: written behind the custom section when the extended
@@ -73,13 +76,17 @@ class QtToolBarNameIndex;
 bool writeAppearanceSection(const QtFullToolBarManagerPrivate *d, QDataStream &payload);
 QtToolBarStateApply readAppearanceSection(const QByteArray &payload);
 
-// Told by the manager of an action that the application destroyed, after the manager has dropped
-// its own records of it. A shown dialog is one: its working copy must never reach a dead action.
+// Hears of the internal manager while registered with it. A shown dialog is one: its working copy
+// must never reach an action that the application destroyed. The auto-save is another, for as long
+// as it is on: it saves once a dialog has applied.
 class QtFullToolBarManagerListener
 {
 public:
     virtual ~QtFullToolBarManagerListener() = default;
-    virtual void actionDestroyed(QAction *action) = 0;
+    // The application destroyed the action; the manager has dropped its own records of it.
+    virtual void actionDestroyed(QAction *) { }
+    // A dialog's Apply or OK has written its working copy to the manager.
+    virtual void configurationApplied() { }
 };
 
 // The registry. Every map keyed by a pointer is a QMap on purpose: its order (the pointer values)
@@ -139,11 +146,12 @@ public:
     void toolBarDestroyed(QToolBar *toolBar);
     void mainWindowDestroyed(QMainWindow *window);
 
-    // A listener registers while it needs to hear of destroyed actions; nothing is owned.
+    // A listener registers while it needs to hear of the manager; nothing is owned.
     void addListener(QtFullToolBarManagerListener *listener);
     void removeListener(QtFullToolBarManagerListener *listener);
-    // Automatic saving, in toolbarsettings.cpp: a dialog reports here once its Apply or OK has
-    // written the working copy to this manager.
+    // Tells every listener registered now, and still registered when its turn comes.
+    void tellListeners(const std::function<void(QtFullToolBarManagerListener *)> &tell);
+    // A dialog reports here once its Apply or OK has written the working copy to this manager.
     void configurationApplied();
 
     // The separators that stand in the lists with separators. One destroyed behind the manager's
@@ -211,7 +219,9 @@ public:
     // Actions whose destroyed() reaches the manager: one connection each, kept until it dies,
     // unregistered or not, so that a listener hears of every action it may still show.
     QSet<QAction *> watchedActions;
+    // In order of registration. While tellListeners runs, one that leaves stands as null.
     QList<QtFullToolBarManagerListener *> listeners;
+    int tellingListeners = 0;
     // Whether saveState() writes the extension block behind the plain state.
     bool extendedState = false;
     // Each managed toolbar's look when the manager met it (registration or creation).
@@ -220,8 +230,6 @@ public:
     // createToolBar have visited so far; the tests hold it linear in the number of names and
     // objects.
     mutable quint64 nameLookupVisits = 0;
-    // Set by QtToolBarManager::setAutoSaveSettings(); a QObject child of the manager.
-    ToolBarSettings *settings = nullptr;
 
     // Kept separator to every toolbar whose list with separators holds it.
     QMultiHash<QAction *, QToolBar *> separatorToToolBars;
@@ -354,9 +362,12 @@ public:
 
     QtToolBarManager *q_ptr = nullptr;
     QtFullToolBarManager *manager = nullptr;
-    // Present while the context menu is enabled; a child of the public manager.
-    ToolBarContextMenu *contextMenu = nullptr;
+    // Present while the context menu is enabled.
+    std::unique_ptr<ToolBarContextMenu> contextMenu;
     QPointer<QAction> configureAction;
+    // Present once setAutoSaveSettings() has found a main window; a listener of the internal
+    // manager.
+    std::unique_ptr<ToolBarSettings> settings;
 };
 
 #endif // TOOLBARMANAGER_P_H

@@ -35,10 +35,10 @@ void writeOut(QSettings &settings)
 
 } // namespace
 
-ToolBarSettings::ToolBarSettings(QtToolBarManager *manager, QMainWindow *window,
-    const QString &group, int version, QtFullToolBarManager *parent)
-    : QObject(parent)
-    , manager_(manager)
+ToolBarSettings::ToolBarSettings(
+    QtToolBarManager *manager, QMainWindow *window, const QString &group, int version)
+    : manager_(manager)
+    , fullManager(QtToolBarManagerPrivate::get(manager)->manager)
     , window_(window)
     , watched_(window)
     , group_(group)
@@ -51,6 +51,13 @@ ToolBarSettings::ToolBarSettings(QtToolBarManager *manager, QMainWindow *window,
     // On Qt 5 QCoreApplication::quit() closes no window, and exit() closes none on either.
     if (QCoreApplication *application = QCoreApplication::instance())
         connect(application, &QCoreApplication::aboutToQuit, this, [this]() { aboutToQuit(); });
+    QtFullToolBarManagerPrivate::get(fullManager)->addListener(this);
+}
+
+ToolBarSettings::~ToolBarSettings()
+{
+    if (fullManager)
+        QtFullToolBarManagerPrivate::get(fullManager)->removeListener(this);
 }
 
 void ToolBarSettings::restore()
@@ -128,12 +135,6 @@ bool ToolBarSettings::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void QtFullToolBarManagerPrivate::configurationApplied()
-{
-    if (settings)
-        settings->saveAfterApply();
-}
-
 void QtToolBarManager::setAutoSaveSettings(const QString &group, int version)
 {
     Q_D(QtToolBarManager);
@@ -143,22 +144,21 @@ void QtToolBarManager::setAutoSaveSettings(const QString &group, int version)
                  "setMainWindow() first");
         return;
     }
-    QtFullToolBarManagerPrivate *full = QtFullToolBarManagerPrivate::get(d->manager);
-    delete full->settings;
-    full->settings = new ToolBarSettings(this, window, group, version, d->manager);
-    full->settings->restore();
+    // The old settings go first, so that only one object watches the window.
+    d->settings.reset();
+    d->settings = std::make_unique<ToolBarSettings>(this, window, group, version);
+    d->settings->restore();
 }
 
 bool QtToolBarManager::autoSaveSettings() const
 {
     Q_D(const QtToolBarManager);
-    const QtFullToolBarManagerPrivate *full = QtFullToolBarManagerPrivate::get(d->manager);
-    return full->settings && full->settings->window();
+    return d->settings && d->settings->window();
 }
 
 void QtToolBarManager::saveSettings()
 {
     Q_D(QtToolBarManager);
-    if (ToolBarSettings *settings = QtFullToolBarManagerPrivate::get(d->manager)->settings)
-        settings->save();
+    if (d->settings)
+        d->settings->save();
 }

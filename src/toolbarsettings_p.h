@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTimer>
 
+#include "toolbarmanager_p.h"
+
 class QEvent;
 class QtFullToolBarManager;
 class QtToolBarManager;
@@ -17,23 +19,26 @@ class QtToolBarManager;
 // Keeps a manager's toolbars, its main window's state and the window's geometry in the
 // application's settings: restored once, saved after each applied dialog (the window's state once
 // the event loop has shown the toolbars it added), when the window closes and when the
-// application quits.
-class ToolBarSettings : public QObject
+// application quits. It hears of applied dialogs as a listener of the internal manager.
+class ToolBarSettings : public QObject, public QtFullToolBarManagerListener
 {
     Q_OBJECT
+
 public:
     static constexpr const char *ToolBarsKey = "toolBars";
     static constexpr const char *WindowStateKey = "windowState";
     static constexpr const char *GeometryKey = "geometry";
 
-    ToolBarSettings(QtToolBarManager *manager, QMainWindow *window, const QString &group,
-        int version, QtFullToolBarManager *parent);
+    ToolBarSettings(
+        QtToolBarManager *manager, QMainWindow *window, const QString &group, int version);
+    ~ToolBarSettings() override;
 
     void restore();
     // Writes all three values now; a save that an Apply left for later is covered by it.
     void save();
     // After an applied dialog: the toolbars now, the rest once the event loop has run again.
     void saveAfterApply();
+    void configurationApplied() override { saveAfterApply(); }
 
     QMainWindow *window() const { return window_.data(); }
     QString group() const { return group_; }
@@ -47,8 +52,10 @@ private:
 
     void aboutToQuit();
 
-    // The public manager owns the internal one, which owns this object.
+    // The public manager's record owns this object.
     QtToolBarManager *manager_;
+    // The public manager's internal one, which this object listens to.
+    QPointer<QtFullToolBarManager> fullManager;
     QPointer<QMainWindow> window_;
     // For comparisons only: events still arrive while the window is being destroyed.
     QObject *watched_;

@@ -2,7 +2,7 @@
 // reopens, and what it does when its manager, its parent or the action itself goes.
 
 #include "testsupport.h"
-#include "toolbarappearance_p.h"
+#include "toolbarcontextmenu_p.h"
 #include "toolbarmanager_p.h"
 
 #include <QAbstractButton>
@@ -293,7 +293,7 @@ void tst_ConfigureAction::servesTheToolBarContextMenu()
     QAction *action = Outfitter::createConfigureAction(manager, window.get());
     manager->setContextMenuEnabled(true);
     manager->setConfigureAction(action);
-    ToolBarContextMenu *contextMenu = QtToolBarManagerPrivate::get(manager)->contextMenu;
+    ToolBarContextMenu *contextMenu = QtToolBarManagerPrivate::get(manager)->contextMenu.get();
     QVERIFY(contextMenu);
     const std::unique_ptr<QMenu> menu(contextMenu->createMenu(toolBar));
     QVERIFY(menu);

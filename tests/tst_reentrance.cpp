@@ -2,7 +2,8 @@
 // title or on the destruction of a separator or a toolbar, an event filter that sees actions come
 // and go. From there it restores a state, deletes a toolbar or an action, or unregisters an
 // action. Whatever it does, the manager touches no freed object (AddressSanitizer stops the test
-// at once), and its records and the toolbars stay sound.
+// at once), and its records and the toolbars stay sound. The same holds for the manager's
+// listeners (a shown dialog, the auto-save), which may come and go while the manager tells them.
 
 #include "invariants.h"
 #include "testsupport.h"
@@ -15,6 +16,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 #include <QToolBar>
 
@@ -318,6 +320,64 @@ QString layoutViolation(QMainWindow *mainWindow, bool additionsKept)
     return QString();
 }
 
+// What the manager tells its listeners.
+enum class Told {
+    Applied, // a dialog applied
+    ActionDestroyed,
+};
+
+// What the second of three listeners does the first time it is told.
+enum class ListenerDeed {
+    LeavesItself,
+    RemovesTheNext,
+    DeletesTheNext,
+    DeletesThePrevious,
+    DeletesItself,
+    RegistersAnother,
+    RemovesAndRegistersTheNextAgain,
+    TellsAgainThenRemovesTheNext,
+    DeletesTheManager,
+};
+
+// A listener that counts what it hears and does its deed, if any, once.
+class Probe : public QtFullToolBarManagerListener
+{
+public:
+    explicit Probe(QtFullToolBarManager *fullManager)
+        : manager(fullManager)
+    {
+        join();
+    }
+    ~Probe() override { leave(); }
+
+    void join() { QtFullToolBarManagerPrivate::get(manager)->addListener(this); }
+    void leave()
+    {
+        if (manager)
+            QtFullToolBarManagerPrivate::get(manager)->removeListener(this);
+    }
+
+    void actionDestroyed(QAction *) override { hear(); }
+    void configurationApplied() override { hear(); }
+
+    int heard = 0;
+    std::function<void()> deed;
+
+private:
+    void hear()
+    {
+        ++heard;
+        if (!deed)
+            return;
+        // The deed may delete this listener.
+        const std::function<void()> once = std::move(deed);
+        deed = nullptr;
+        once();
+    }
+
+    QPointer<QtFullToolBarManager> manager;
+};
+
 } // namespace
 
 #define VERIFY_LAYOUTS(mainWindow, additionsKept)                                                  \
@@ -335,6 +395,8 @@ QString layoutViolation(QMainWindow *mainWindow, bool additionsKept)
 Q_DECLARE_METATYPE(Hook)
 Q_DECLARE_METATYPE(Deed)
 Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(Told)
+Q_DECLARE_METATYPE(ListenerDeed)
 
 class tst_Reentrance : public QObject
 {
@@ -347,6 +409,8 @@ private Q_SLOTS:
     void fromInside();
     void restoreOnAddition_data();
     void restoreOnAddition();
+    void listenersComeAndGo_data();
+    void listenersComeAndGo();
 };
 
 void tst_Reentrance::init()
@@ -550,6 +614,129 @@ void tst_Reentrance::restoreOnAddition()
 
     // A button left behind for an action the toolbar no longer holds is read here.
     w.reset();
+}
+
+void tst_Reentrance::listenersComeAndGo_data()
+{
+    QTest::addColumn<Told>("told");
+    QTest::addColumn<ListenerDeed>("deed");
+    // What each of the three listeners and the one registered by the deed has heard after the
+    // first message, and after a second one; -1 for one that does not exist.
+    QTest::addColumn<QList<int>>("afterFirst");
+    QTest::addColumn<QList<int>>("afterSecond");
+
+    struct Row
+    {
+        const char *name;
+        ListenerDeed deed;
+        QList<int> first;
+        QList<int> second;
+    };
+    const QList<Row> rows = {
+        { "leaves itself", ListenerDeed::LeavesItself, { 1, 1, 1, -1 }, { 2, 1, 2, -1 } },
+        { "removes a later one", ListenerDeed::RemovesTheNext, { 1, 1, 0, -1 }, { 2, 2, 0, -1 } },
+        { "deletes a later one", ListenerDeed::DeletesTheNext, { 1, 1, -1, -1 }, { 2, 2, -1, -1 } },
+        { "deletes an earlier one", ListenerDeed::DeletesThePrevious, { -1, 1, 1, -1 },
+            { -1, 2, 2, -1 } },
+        { "deletes itself", ListenerDeed::DeletesItself, { 1, -1, 1, -1 }, { 2, -1, 2, -1 } },
+        { "registers a new one", ListenerDeed::RegistersAnother, { 1, 1, 1, 0 }, { 2, 2, 2, 1 } },
+        { "removes a later one and registers it again",
+            ListenerDeed::RemovesAndRegistersTheNextAgain, { 1, 1, 0, -1 }, { 2, 2, 1, -1 } },
+        { "tells again, then removes a later one", ListenerDeed::TellsAgainThenRemovesTheNext,
+            { 2, 2, 1, -1 }, { 3, 3, 1, -1 } },
+        { "deletes the manager", ListenerDeed::DeletesTheManager, { 1, 1, 0, -1 }, {} },
+    };
+    for (const Row &row : rows) {
+        QTest::addRow("%s, when a dialog applied", row.name)
+            << Told::Applied << row.deed << row.first << row.second;
+        QTest::addRow("%s, when an action is destroyed", row.name)
+            << Told::ActionDestroyed << row.deed << row.first << row.second;
+    }
+}
+
+void tst_Reentrance::listenersComeAndGo()
+{
+    QFETCH(Told, told);
+    QFETCH(ListenerDeed, deed);
+    QFETCH(QList<int>, afterFirst);
+    QFETCH(QList<int>, afterSecond);
+    World w;
+    int destroyed = 0;
+    const std::function<void()> tell = [&]() {
+        if (told == Told::Applied)
+            QtFullToolBarManagerPrivate::get(w.manager)->configurationApplied();
+        else
+            delete w.act(destroyed++);
+    };
+
+    std::unique_ptr<Probe> probes[4];
+    for (int i = 0; i < 3; ++i)
+        probes[i] = std::make_unique<Probe>(w.manager);
+    Probe *second = probes[1].get();
+    switch (deed) {
+    case ListenerDeed::LeavesItself:
+        second->deed = [second]() { second->leave(); };
+        break;
+    case ListenerDeed::RemovesTheNext:
+        second->deed = [&probes]() { probes[2]->leave(); };
+        break;
+    case ListenerDeed::DeletesTheNext:
+        second->deed = [&probes]() { probes[2].reset(); };
+        break;
+    case ListenerDeed::DeletesThePrevious:
+        second->deed = [&probes]() { probes[0].reset(); };
+        break;
+    case ListenerDeed::DeletesItself:
+        second->deed = [&probes]() { probes[1].reset(); };
+        break;
+    case ListenerDeed::RegistersAnother:
+        second->deed = [&probes, &w]() { probes[3] = std::make_unique<Probe>(w.manager); };
+        break;
+    case ListenerDeed::RemovesAndRegistersTheNextAgain:
+        second->deed = [&probes]() {
+            probes[2]->leave();
+            probes[2]->join();
+        };
+        break;
+    case ListenerDeed::TellsAgainThenRemovesTheNext:
+        second->deed = [&probes, &tell]() {
+            tell();
+            probes[2]->leave();
+        };
+        break;
+    case ListenerDeed::DeletesTheManager:
+        second->deed = [&w]() { w.publicManager.reset(); };
+        break;
+    }
+
+    const auto heard = [&probes]() {
+        QList<int> counts;
+        for (const std::unique_ptr<Probe> &probe : probes)
+            counts.append(probe ? probe->heard : -1);
+        return counts;
+    };
+    const auto verifyListeners = [&w]() {
+        // Between messages the list holds every listener once, and nothing else.
+        const QList<QtFullToolBarManagerListener *> listeners
+            = QtFullToolBarManagerPrivate::get(w.manager)->listeners;
+        QVERIFY(!listeners.contains(nullptr));
+        QCOMPARE(QSet<QtFullToolBarManagerListener *>(listeners.cbegin(), listeners.cend()).size(),
+            listeners.size());
+    };
+
+    tell();
+    QCOMPARE(heard(), afterFirst);
+    if (afterSecond.isEmpty()) {
+        QVERIFY(!w.publicManager);
+        return;
+    }
+    verifyListeners();
+    if (QTest::currentTestFailed())
+        return;
+    tell();
+    QCOMPARE(heard(), afterSecond);
+    verifyListeners();
+    VERIFY_MANAGER(w.manager);
 }
 
 QTEST_MAIN(tst_Reentrance)

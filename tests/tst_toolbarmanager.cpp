@@ -5,6 +5,7 @@
 #include "invariants.h"
 #include "testsupport.h"
 #include "toolbarappearance_p.h"
+#include "toolbarcontextmenu_p.h"
 #include "toolbarmanager_p.h"
 #include "toolbarsettings_p.h"
 
@@ -856,8 +857,8 @@ void tst_QtToolBarManager::publicManagerMetaObject()
     QCOMPARE(translated, QStringLiteral("QtToolBarManager: Toolbar"));
 }
 
-// The manager's helper objects each carry a meta-object of their own, so that qobject_cast and
-// findChild tell them apart from one another and from the manager.
+// The manager's helper objects each carry a meta-object of their own, so that qobject_cast tells
+// them apart from one another and from the manager.
 void tst_QtToolBarManager::helperMetaObjects()
 {
     World &w = *world;
@@ -865,14 +866,13 @@ void tst_QtToolBarManager::helperMetaObjects()
     manager->setMainWindow(w.mainWindow);
     manager->setContextMenuEnabled(true);
     QAction *configure = Outfitter::createConfigureAction(manager, w.mainWindow);
-    std::unique_ptr<ToolBarSettings> settings(
-        new ToolBarSettings(manager, w.mainWindow, QStringLiteral("helpers"), 1, w.manager));
+    const auto settings = std::make_unique<ToolBarSettings>(
+        manager, w.mainWindow, QStringLiteral("helpers"), 1);
 
-    auto *menu = manager->findChild<ToolBarContextMenu *>();
-    QCOMPARE(menu, QtToolBarManagerPrivate::get(manager)->contextMenu);
+    ToolBarContextMenu *menu = QtToolBarManagerPrivate::get(manager)->contextMenu.get();
+    QVERIFY(menu);
     auto *handler = configure->findChild<ConfigureActionHandler *>();
     QVERIFY(handler);
-    QCOMPARE(manager->findChild<ToolBarSettings *>(), settings.get());
 
     const QList<std::pair<QObject *, const char *>> helpers = {
         { menu, "ToolBarContextMenu" },
@@ -888,8 +888,8 @@ void tst_QtToolBarManager::helperMetaObjects()
     }
     QCOMPARE(qobject_cast<ToolBarContextMenu *>(handler), nullptr);
     QCOMPARE(qobject_cast<ConfigureActionHandler *>(settings.get()), nullptr);
-    QCOMPARE(qobject_cast<ToolBarSettings *>(menu), nullptr);
-    QCOMPARE(qobject_cast<QtFullToolBarManager *>(menu), nullptr);
+    QCOMPARE(qobject_cast<ToolBarSettings *>(static_cast<QObject *>(menu)), nullptr);
+    QCOMPARE(qobject_cast<QtFullToolBarManager *>(static_cast<QObject *>(menu)), nullptr);
 }
 
 void tst_QtToolBarManager::publicManagerForwards()

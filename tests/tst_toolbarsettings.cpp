@@ -473,12 +473,13 @@ void tst_ToolBarSettings::callingAgainMovesToTheNewGroup()
     Application app;
     app.manager->setAutoSaveSettings(QStringLiteral("First"));
     app.manager->setAutoSaveSettings(QStringLiteral("Second"));
-    // One watcher: closing saves once, into the second group only.
+    // One watcher: closing saves once, into the second group only, and an Apply reaches one.
     QtFullToolBarManager *full = QtToolBarManagerPrivate::get(app.manager)->manager;
     int watchers = 0;
-    const QObjectList children = full->children();
-    for (QObject *child : children)
-        watchers += dynamic_cast<ToolBarSettings *>(child) ? 1 : 0;
+    const QList<QtFullToolBarManagerListener *> listeners
+        = QtFullToolBarManagerPrivate::get(full)->listeners;
+    for (QtFullToolBarManagerListener *listener : listeners)
+        watchers += dynamic_cast<ToolBarSettings *>(listener) ? 1 : 0;
     QCOMPARE(watchers, 1);
     QVERIFY(app.window->close());
     QSettings settings;

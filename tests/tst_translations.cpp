@@ -3,7 +3,7 @@
 
 #include "outfitter_p.h"
 #include "testsupport.h"
-#include "toolbarappearance_p.h"
+#include "toolbarcontextmenu_p.h"
 #include "toolbarmanager_p.h"
 #include "translations_p.h"
 
@@ -383,7 +383,7 @@ void tst_Translations::appearanceComesOutTranslated()
     QVERIFY(iconSizeLabel != QLatin1String("Icon size"));
 
     // The context menu, as a right click over the toolbar makes it.
-    ToolBarContextMenu contextMenu(manager, QtToolBarManagerPrivate::get(manager)->manager);
+    ToolBarContextMenu contextMenu(QtToolBarManagerPrivate::get(manager)->manager);
     contextMenu.setMainWindow(mainWindow.get());
     auto *toolBar = mainWindow->findChild<QToolBar *>(QStringLiteral("main"));
     const std::unique_ptr<QMenu> menu(contextMenu.createMenu(toolBar));
