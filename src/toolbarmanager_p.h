@@ -168,6 +168,9 @@ public:
     // from inside a rebuild may rebuild the same toolbar again, and the latest one wins.
     QHash<QToolBar *, quint64> rebuilding;
     quint64 rebuildSerial = 0;
+    // Counts the calls that took actions or default toolbars off the registry, so that a lookup
+    // made before can tell whether what it found may be gone.
+    quint64 registryShrinks = 0;
     // The custom toolbar lookup of a restoreState call in progress, or null.
     QtToolBarNameIndex *toolBarIndex = nullptr;
 

@@ -109,6 +109,7 @@ class NameLookup
 public:
     explicit NameLookup(const QtFullToolBarManagerPrivate *manager)
         : d(manager)
+        , shrinksSeen(manager->registryShrinks)
     {
     }
 
@@ -199,7 +200,8 @@ private:
     T *valueOf(const QString &name, const FirstByName<T> &(NameLookup::*index)())
     {
         T *object = (this->*index)().value(name);
-        if (!object || isKnown(object))
+        // While nothing left the registry every object the indexes hold is still in it.
+        if (!object || d->registryShrinks == shrinksSeen || isKnown(object))
             return object;
         forgetAll();
         return (this->*index)().value(name);
@@ -208,6 +210,7 @@ private:
     bool isKnown(QToolBar *toolBar) const { return d->defaultToolBars.contains(toolBar); }
     void forgetAll()
     {
+        shrinksSeen = d->registryShrinks;
         actionsByNameBuilt = false;
         actionsByTextBuilt = false;
         toolBarsByNameBuilt = false;
@@ -234,7 +237,38 @@ private:
     {
         if (!actionsByNameBuilt) {
             actionsByNameBuilt = true;
-            fill(actionsByName, d->allActions, &QObject::objectName);
+            // The category lists hold every registered action once, in the order of registration,
+            // which reads the actions faster than the set's order. While every name is unique the
+            // order makes no difference; unnamed actions share the empty name, and a name that
+            // several actions share brings back the set's order.
+            actionsByName.reserve(d->allActions.size());
+            QSet<QAction *> unnamed;
+            bool unique = true;
+            for (auto it = d->categoryToActions.cbegin();
+                 unique && it != d->categoryToActions.cend(); ++it) {
+                for (QAction *action : it.value()) {
+                    ++d->nameLookupVisits;
+                    const QString objectName = action->objectName();
+                    if (objectName.isEmpty()) {
+                        unnamed.insert(action);
+                    } else if (!actionsByName.insert(objectName, action)) {
+                        unique = false;
+                        break;
+                    }
+                }
+            }
+            if (!unique) {
+                actionsByName.clear();
+                fill(actionsByName, d->allActions, &QObject::objectName);
+            } else if (!unnamed.isEmpty()) {
+                for (QAction *action : d->allActions) {
+                    ++d->nameLookupVisits;
+                    if (unnamed.contains(action)) {
+                        actionsByName.insert(QString(), action);
+                        break;
+                    }
+                }
+            }
         }
         return actionsByName;
     }
@@ -267,6 +301,8 @@ private:
     }
 
     const QtFullToolBarManagerPrivate *d;
+    // What registryShrinks was when the indexes were last emptied: each was built after that.
+    quint64 shrinksSeen;
     FirstByName<QAction> actionsByName;
     FirstByName<QAction> actionsByText;
     FirstByName<QToolBar> toolBarsByName;
