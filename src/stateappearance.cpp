@@ -18,8 +18,6 @@
 #include "toolbarstate_p.h"
 
 #include <QDataStream>
-#include <QHash>
-#include <QIODevice>
 #include <QPointer>
 #include <QSet>
 #include <QToolBar>
