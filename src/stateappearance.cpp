@@ -1,9 +1,6 @@
-// The section "appearance" of the extension block of the state bytes.
-//
-// Payload: a qint32 record count, then per record the toolbar's objectName (QString), its tool
-// button style (qint32, 0 to 4 as Qt numbers them) and its icon width and height (qint32 each;
-// both 0 when the toolbar follows its main window's icon size), then one byte: 1 when every
-// managed toolbar is fixed in place (positions locked), else 0.
+// The section "appearance" of the extension block of the state bytes: the look of every managed
+// toolbar that differs from its first look, and whether the positions are locked. Its payload is
+// described in toolbarstate_p.h.
 //
 // Records are written, in the key order of the managed toolbars, for the toolbars whose look
 // differs from the one they had when the manager met them; toolbars without an objectName are
@@ -18,23 +15,17 @@
 // does not parse: nothing of it is applied.
 
 #include "toolbarmanager_p.h"
+#include "toolbarstate_p.h"
 
 #include <QDataStream>
-#include <QHash>
-#include <QIODevice>
 #include <QPointer>
+#include <QSet>
 #include <QToolBar>
 
 #include <optional>
 #include <utility>
 
 namespace {
-
-struct AppearanceRecord
-{
-    QString name;
-    ToolBarLook look;
-};
 
 bool validExtent(qint32 extent)
 {
@@ -67,81 +58,83 @@ bool writeAppearanceSection(const QtFullToolBarManagerPrivate *d, QDataStream &p
     return true;
 }
 
-QtToolBarStateApply readAppearanceSection(const QByteArray &payload)
+bool readAppearanceSection(QDataStream &payload, QtToolBarExtension *extension)
 {
-    QByteArray bytes = payload;
-    QDataStream stream(&bytes, QIODevice::ReadOnly);
     qint32 count = 0;
-    stream >> count;
-    if (stream.status() != QDataStream::Ok || count < 0)
-        return QtToolBarStateApply();
-    QList<AppearanceRecord> records;
+    payload >> count;
+    if (payload.status() != QDataStream::Ok || count < 0)
+        return false;
     for (qint32 i = 0; i < count; ++i) {
-        AppearanceRecord record;
+        QtToolBarAppearanceRecord record;
         qint32 style = 0;
         qint32 width = 0;
         qint32 height = 0;
-        stream >> record.name >> style >> width >> height;
-        if (stream.status() != QDataStream::Ok || !ToolBarLooks::isStyle(style))
-            return QtToolBarStateApply();
+        payload >> record.name >> style >> width >> height;
+        if (payload.status() != QDataStream::Ok || !ToolBarLooks::isStyle(style))
+            return false;
         if (width != 0 || height != 0) {
             if (!validExtent(width) || !validExtent(height))
-                return QtToolBarStateApply();
+                return false;
             record.look.iconSize = QSize(width, height);
         }
         record.look.style = static_cast<Qt::ToolButtonStyle>(style);
-        records.append(std::move(record));
+        extension->looks.append(std::move(record));
     }
     quint8 locked = 0;
-    stream >> locked;
-    if (stream.status() != QDataStream::Ok || locked > 1 || !stream.atEnd())
-        return QtToolBarStateApply();
+    payload >> locked;
+    if (payload.status() != QDataStream::Ok || locked > 1 || !payload.atEnd())
+        return false;
+    extension->locked = locked == 1;
+    return true;
+}
 
-    return [records, locked](QtFullToolBarManagerPrivate *d, const QtToolBarStateRestored &) {
-        // Everything needed is taken from the manager before the first look is set: the slots
-        // on the toolbars' signals are the application's code, which may delete toolbars (or
-        // the manager), so afterwards only the guarded pointers below are used.
-        const QList<QToolBar *> keys = d->toolBarContents.keys();
-        struct Target
-        {
-            QPointer<QToolBar> toolBar;
-            std::optional<ToolBarLook> first;
-            bool named = false;
-        };
-        QList<Target> targets;
-        targets.reserve(keys.size());
-        // The first managed toolbar of each name, as toolBarByName() finds it, for every record.
-        QHash<QString, int> byName;
-        for (QToolBar *toolBar : keys) {
-            Target target;
-            target.toolBar = toolBar;
-            const auto first = d->firstLooks.constFind(toolBar);
-            if (first != d->firstLooks.cend())
-                target.first = first.value();
-            if (!byName.contains(toolBar->objectName()))
-                byName.insert(toolBar->objectName(), int(targets.size()));
-            targets.append(target);
-        }
-
-        for (const AppearanceRecord &record : records) {
-            const auto found
-                = record.name.isEmpty() ? byName.cend() : byName.constFind(record.name);
-            if (found == byName.cend())
-                continue;
-            Target &target = targets[found.value()];
-            target.named = true;
-            ToolBarLooks::applyLook(target.toolBar.data(), record.look);
-        }
-        for (const Target &target : std::as_const(targets)) {
-            if (!target.named && target.first)
-                ToolBarLooks::applyLook(target.toolBar.data(), *target.first);
-        }
-        QList<QToolBar *> toolBars;
-        for (const Target &target : std::as_const(targets)) {
-            if (target.toolBar)
-                toolBars.append(target.toolBar.data());
-        }
-        if (ToolBarLooks::isLocked(toolBars) != (locked == 1))
-            ToolBarLooks::setLocked(toolBars, locked == 1);
+void applyAppearanceSection(QtFullToolBarManagerPrivate *d, const QtToolBarExtension &extension,
+    const QtToolBarDefaultRecordTargets &)
+{
+    // Everything needed is taken from the manager before the first look is set: the slots on the
+    // toolbars' signals are the application's code, which may delete toolbars (or the manager),
+    // so afterwards only the guarded pointers below are used.
+    const QList<QToolBar *> keys = d->toolBarContents.keys();
+    struct Target
+    {
+        QPointer<QToolBar> toolBar;
+        std::optional<ToolBarLook> first;
     };
+    QList<Target> targets;
+    targets.reserve(keys.size());
+    for (QToolBar *toolBar : keys) {
+        Target target;
+        target.toolBar = toolBar;
+        const auto first = d->firstLooks.constFind(toolBar);
+        if (first != d->firstLooks.cend())
+            target.first = first.value();
+        targets.append(target);
+    }
+    // Each record's toolbar: the first managed toolbar of its name, as toolBarByName() finds it.
+    QList<std::pair<QPointer<QToolBar>, ToolBarLook>> looks;
+    QSet<QToolBar *> named;
+    {
+        QtToolBarNameIndex index(d);
+        for (const QtToolBarAppearanceRecord &record : extension.looks) {
+            QToolBar *toolBar = record.name.isEmpty() ? nullptr : index.find(record.name);
+            if (!toolBar)
+                continue;
+            named.insert(toolBar);
+            looks.append({ toolBar, record.look });
+        }
+    }
+
+    for (const auto &look : std::as_const(looks))
+        ToolBarLooks::applyLook(look.first.data(), look.second);
+    for (const Target &target : std::as_const(targets)) {
+        if (target.first && !named.contains(target.toolBar.data()))
+            ToolBarLooks::applyLook(target.toolBar.data(), *target.first);
+    }
+    QList<QToolBar *> toolBars;
+    for (const Target &target : std::as_const(targets)) {
+        if (target.toolBar)
+            toolBars.append(target.toolBar.data());
+    }
+    if (ToolBarLooks::isLocked(toolBars) != extension.locked)
+        ToolBarLooks::setLocked(toolBars, extension.locked);
 }

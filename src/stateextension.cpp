@@ -1,26 +1,21 @@
-// The extension block of the state bytes and its section "defaults known".
+// The extension block of the state bytes: its writer and reader, the table of its sections, and
+// the section "defaults known". The bytes are described in toolbarstate_p.h.
 //
 // The block follows the custom section, where a reader of the plain format stops reading, so a
 // state with a block restores there exactly as the same state without it. It is written only when
 // the application enables the extended state; a state that carries one is honoured either way.
 //
-// Block: the marker byte 0xfc, then sections up to the end of the data, each a tag byte, a qint32
-// payload length and that many bytes of payload. Unknown tags are skipped. A section header that
-// ends early, a length that is negative or overruns the data, a known tag seen a second time, or a
-// payload that does not parse completely ends the block: the sections before it are applied, it
-// and everything behind it are not. Nothing of the block is applied before the plain records, and
-// no section is applied unless its whole payload parsed.
-//
-// "Defaults known" (tag 1) records, for each default toolbar in the order of the default records,
-// the name its default record uses and the names of its default list (separators as null
-// strings). On restore, the actions of a toolbar's default list today whose names its default
-// list did not hold at save time are "new since the save" and are placed on the restored list;
-// see mergeNewDefaults() for where. Of several records that find the same toolbar, only the first
-// counts. Names are written as the default records write them (objectName, or text when it is
-// empty), but without the fallback warnings: the extension adds no messages to what the plain
-// part gives.
+// "Defaults known" records, for each default toolbar in the order of the default records, the name
+// its default record uses and the names of its default list at save time. On restore, the actions
+// of a toolbar's default list today whose names its default list did not hold at save time are
+// "new since the save" and are placed on the restored list; see mergeNewDefaults() for where. Only
+// the first record that finds a toolbar counts: later records of the same toolbar are skipped, so
+// the work stays linear in the bytes. Names are written as the default records write them
+// (objectName, or text when it is empty), but without the fallback warnings: the extension adds no
+// messages to what the plain part gives.
 
 #include "toolbarmanager_p.h"
+#include "toolbarstate_p.h"
 
 #include <QAction>
 #include <QDataStream>
@@ -28,117 +23,11 @@
 #include <QIODevice>
 #include <QSet>
 #include <QToolBar>
-#include <QtEndian>
 
 #include <utility>
 #include <vector>
 
 namespace {
-
-// Reads the QDataStream encodings of qint32 and QString straight from the bytes, without
-// allocating: a payload is checked in full before it is applied, and the common case (no new
-// action) then compares names in place.
-class PayloadReader
-{
-public:
-    explicit PayloadReader(const QByteArray &bytes)
-        : data(reinterpret_cast<const uchar *>(bytes.constData()))
-        , size(bytes.size())
-    {
-    }
-
-    bool atEnd() const { return position == size; }
-    qsizetype pos() const { return position; }
-    void seek(qsizetype to) { position = to; }
-
-    bool readUInt32(quint32 *value)
-    {
-        if (size - position < 4)
-            return false;
-        *value = qFromBigEndian<quint32>(data + position);
-        position += 4;
-        return true;
-    }
-
-    // A count: negative counts are never written, so they do not parse.
-    bool readCount(qint32 *count)
-    {
-        quint32 value = 0;
-        if (!readUInt32(&value) || value > 0x7fffffffu)
-            return false;
-        *count = static_cast<qint32>(value);
-        return true;
-    }
-
-    // A string as its UTF-16 big-endian bytes; a null string has none and sets *null.
-    bool readString(const uchar **units, qsizetype *bytes, bool *null)
-    {
-        quint32 length = 0;
-        if (!readUInt32(&length))
-            return false;
-        if (length == 0xffffffffu) {
-            *units = nullptr;
-            *bytes = 0;
-            *null = true;
-            return true;
-        }
-        if ((length & 1u) || qint64(length) > qint64(size - position))
-            return false;
-        *units = data + position;
-        *bytes = static_cast<qsizetype>(length);
-        *null = false;
-        position += static_cast<qsizetype>(length);
-        return true;
-    }
-
-    QString readString()
-    {
-        const uchar *units = nullptr;
-        qsizetype bytes = 0;
-        bool null = false;
-        if (!readString(&units, &bytes, &null) || null)
-            return QString();
-        QString text(static_cast<int>(bytes / 2), Qt::Uninitialized);
-        QChar *out = text.data();
-        for (qsizetype i = 0; i < bytes / 2; ++i)
-            out[i] = QChar(static_cast<ushort>((units[2 * i] << 8) | units[2 * i + 1]));
-        return text;
-    }
-
-    // Whether the next string equals the name (a null string only equals a null name). False
-    // too when it does not read; the caller has checked the payload before.
-    bool nextStringEquals(const QString &name)
-    {
-        const uchar *units = nullptr;
-        qsizetype bytes = 0;
-        bool null = false;
-        if (!readString(&units, &bytes, &null))
-            return false;
-        if (null || name.isNull())
-            return null && name.isNull();
-        if (bytes != 2 * qsizetype(name.size()))
-            return false;
-        const QChar *chars = name.constData();
-        for (qsizetype i = 0; i < bytes / 2; ++i) {
-            if (chars[i].unicode() != ((units[2 * i] << 8) | units[2 * i + 1]))
-                return false;
-        }
-        return true;
-    }
-
-    bool skipString()
-    {
-        const uchar *units = nullptr;
-        qsizetype bytes = 0;
-        bool null = false;
-        return readString(&units, &bytes, &null);
-    }
-
-private:
-    const uchar *data;
-    qsizetype size;
-    qsizetype position = 0;
-};
 
 // The name the state gives an action: its objectName, or its text when that is empty.
 QString entryName(const QAction *action)
@@ -155,9 +44,16 @@ QString defaultRecordName(const QToolBar *toolBar)
     return objectName.isEmpty() ? toolBar->windowTitle() : objectName;
 }
 
+bool streamOk(const QDataStream &stream)
+{
+    return stream.status() == QDataStream::Ok;
+}
+
+} // namespace
+
 // --- section "defaults known" ---------------------------------------------------------------
 
-bool writeDefaultsKnown(const QtFullToolBarManagerPrivate *d, QDataStream &payload)
+bool writeDefaultsKnownSection(const QtFullToolBarManagerPrivate *d, QDataStream &payload)
 {
     payload << qint32(d->defaultToolBars.size());
     for (auto it = d->defaultToolBars.cbegin(); it != d->defaultToolBars.cend(); ++it) {
@@ -169,24 +65,31 @@ bool writeDefaultsKnown(const QtFullToolBarManagerPrivate *d, QDataStream &paylo
     return true;
 }
 
-// Whether a payload of "defaults known" parses completely.
-bool defaultsKnownParses(const QByteArray &payload)
+bool readDefaultsKnownSection(QDataStream &payload, QtToolBarExtension *extension)
 {
-    PayloadReader reader(payload);
-    qint32 toolBars = 0;
-    if (!reader.readCount(&toolBars))
+    qint32 count = 0;
+    payload >> count;
+    if (!streamOk(payload) || count < 0)
         return false;
-    for (qint32 t = 0; t < toolBars; ++t) {
+    for (qint32 t = 0; t < count; ++t) {
+        QtToolBarDefaultsKnownRecord record;
         qint32 entries = 0;
-        if (!reader.skipString() || !reader.readCount(&entries))
+        payload >> record.name >> entries;
+        if (!streamOk(payload) || entries < 0)
             return false;
         for (qint32 e = 0; e < entries; ++e) {
-            if (!reader.skipString())
+            QString name;
+            payload >> name;
+            if (!streamOk(payload))
                 return false;
+            record.entries.append(std::move(name));
         }
+        extension->defaultsKnown.append(std::move(record));
     }
-    return reader.atEnd();
+    return payload.atEnd();
 }
+
+namespace {
 
 // Places the new actions on a restored list, one after the other in the order of today's default
 // list, each on the list as it stands after the ones placed before it: right after the nearest
@@ -266,29 +169,22 @@ QList<QAction *> mergeNewDefaults(const QList<QAction *> &restored,
 }
 
 // The actions new to one default toolbar's default list that the merge places: their names were
-// not in the default list at save time, and neither the user (on any managed toolbar) nor another
-// toolbar holding a widget action has them. The reader stands on the toolbar's entry count and is
-// left behind its entries.
+// not in the default list at save time (the record's entries), and neither the user (on any
+// managed toolbar) nor another toolbar holding a widget action has them.
 QSet<QAction *> newDefaultActions(
-    const QtFullToolBarManagerPrivate *d, QToolBar *toolBar, PayloadReader &reader)
+    const QtFullToolBarManagerPrivate *d, QToolBar *toolBar, const QList<QString> &saved)
 {
     const QList<QAction *> defaults = d->defaultToolBars.value(toolBar);
-    const qsizetype start = reader.pos();
-    qint32 entries = 0;
-    reader.readCount(&entries);
-    if (entries == defaults.size()) {
-        // Most often nothing changed: compare in place, allocating nothing.
-        qint32 same = 0;
-        while (same < entries && reader.nextStringEquals(entryName(defaults.at(same))))
+    if (saved.size() == defaults.size()) {
+        // Most often nothing changed: the same names in the same places add nothing.
+        qsizetype same = 0;
+        while (same < saved.size() && saved.at(same) == entryName(defaults.at(same)))
             ++same;
-        if (same == entries)
+        if (same == saved.size())
             return QSet<QAction *>();
-        reader.seek(start);
-        reader.readCount(&entries);
     }
     QSet<QString> known;
-    for (qint32 e = 0; e < entries; ++e) {
-        const QString name = reader.readString();
+    for (const QString &name : saved) {
         if (!name.isEmpty())
             known.insert(name);
     }
@@ -310,46 +206,35 @@ QSet<QAction *> newDefaultActions(
     return added;
 }
 
-QtToolBarStateApply readDefaultsKnown(const QByteArray &payload)
-{
-    if (!defaultsKnownParses(payload))
-        return QtToolBarStateApply();
-    return [payload](QtFullToolBarManagerPrivate *d, const QtToolBarStateRestored &restored) {
-        PayloadReader reader(payload);
-        qint32 toolBars = 0;
-        reader.readCount(&toolBars);
-        // A toolbar counts by the first record that finds it: a writer gives each toolbar one
-        // record, and records that repeat one then cost their length only, not a walk of its
-        // default list each.
-        QSet<QToolBar *> merged;
-        for (qint32 t = 0; t < toolBars; ++t) {
-            QToolBar *toolBar = restored.defaultRecords.value(reader.readString());
-            if (!toolBar || !d->defaultToolBars.contains(toolBar) || merged.contains(toolBar)) {
-                qint32 entries = 0;
-                reader.readCount(&entries);
-                for (qint32 e = 0; e < entries; ++e)
-                    reader.skipString();
-                continue;
-            }
-            merged.insert(toolBar);
-            const QSet<QAction *> added = newDefaultActions(d, toolBar, reader);
-            if (added.isEmpty())
-                continue;
-            d->q_ptr->setToolBar(toolBar,
-                mergeNewDefaults(
-                    d->toolBarContents.value(toolBar), d->defaultToolBars.value(toolBar), added));
-        }
-    };
-}
-
 } // namespace
+
+void applyDefaultsKnownSection(QtFullToolBarManagerPrivate *d, const QtToolBarExtension &extension,
+    const QtToolBarDefaultRecordTargets &targets)
+{
+    QSet<QToolBar *> done;
+    for (const QtToolBarDefaultsKnownRecord &record : extension.defaultsKnown) {
+        QToolBar *toolBar = targets.toolBars.value(record.name);
+        if (!toolBar || done.contains(toolBar))
+            continue;
+        done.insert(toolBar);
+        if (!d->defaultToolBars.contains(toolBar))
+            continue;
+        const QSet<QAction *> added = newDefaultActions(d, toolBar, record.entries);
+        if (added.isEmpty())
+            continue;
+        d->q_ptr->setToolBar(toolBar,
+            mergeNewDefaults(
+                d->toolBarContents.value(toolBar), d->defaultToolBars.value(toolBar), added));
+    }
+}
 
 // The known sections, in the order they are written.
 const QList<QtToolBarStateSection> &QtFullToolBarManagerPrivate::stateSections()
 {
     static const QList<QtToolBarStateSection> sections = {
-        { DefaultsKnownTag, writeDefaultsKnown, readDefaultsKnown },
-        { AppearanceTag, writeAppearanceSection, readAppearanceSection },
+        { DefaultsKnownTag, writeDefaultsKnownSection, readDefaultsKnownSection,
+            applyDefaultsKnownSection },
+        { AppearanceTag, writeAppearanceSection, readAppearanceSection, applyAppearanceSection },
     };
     return sections;
 }
@@ -367,21 +252,23 @@ void QtFullToolBarManagerPrivate::saveExtension(QDataStream &stream) const
     }
 }
 
-QList<QtToolBarStateApply> QtFullToolBarManagerPrivate::readExtension(const QByteArray &block)
+QtToolBarExtension QtFullToolBarManagerPrivate::readExtension(const QByteArray &block)
 {
-    QList<QtToolBarStateApply> appliers;
-    if (block.isEmpty() || static_cast<quint8>(block.at(0)) != ExtensionMarker)
-        return appliers; // no block, or bytes this version does not know
+    QtToolBarExtension extension;
+    QDataStream stream(block);
+    quint8 marker = 0;
+    stream >> marker;
+    if (!streamOk(stream) || marker != ExtensionMarker)
+        return extension; // no block, or bytes this version does not know
     const QList<QtToolBarStateSection> &sections = stateSections();
     QSet<quint8> seen;
-    qsizetype position = 1;
-    while (position < block.size()) {
-        if (block.size() - position < 5)
+    while (!stream.atEnd()) {
+        quint8 tag = 0;
+        qint32 length = 0;
+        stream >> tag >> length;
+        if (!streamOk(stream))
             break; // a section header that ends early
-        const auto tag = static_cast<quint8>(block.at(position));
-        const auto length
-            = static_cast<qint32>(qFromBigEndian<quint32>(block.constData() + position + 1));
-        position += 5;
+        const auto position = static_cast<int>(stream.device()->pos());
         if (length < 0 || length > block.size() - position)
             break; // the payload overruns the data
         const QtToolBarStateSection *known = nullptr;
@@ -393,23 +280,28 @@ QList<QtToolBarStateApply> QtFullToolBarManagerPrivate::readExtension(const QByt
             if (seen.contains(tag))
                 break;
             seen.insert(tag);
-            // A view into the block, which outlives the appliers: they run within restoreState().
-            QtToolBarStateApply apply = known->read(
-                QByteArray::fromRawData(block.constData() + position, static_cast<int>(length)));
-            if (!apply)
+            // A view into the block, read within this call.
+            QDataStream payload(QByteArray::fromRawData(block.constData() + position, length));
+            if (!known->read(payload, &extension))
                 break;
-            appliers.append(std::move(apply));
+            extension.sections.append(tag);
         }
-        position += length;
+        if (stream.skipRawData(length) != length)
+            break;
     }
-    return appliers;
+    return extension;
 }
 
 void QtFullToolBarManagerPrivate::applyExtension(
-    const QList<QtToolBarStateApply> &sections, const QtToolBarStateRestored &restored)
+    const QtToolBarExtension &extension, const QtToolBarDefaultRecordTargets &targets)
 {
-    for (const QtToolBarStateApply &apply : sections)
-        apply(this, restored);
+    const QList<QtToolBarStateSection> &sections = stateSections();
+    for (quint8 tag : extension.sections) {
+        for (const QtToolBarStateSection &section : sections) {
+            if (section.tag == tag)
+                section.apply(this, extension, targets);
+        }
+    }
 }
 
 void QtFullToolBarManager::setExtendedStateEnabled(bool enabled)

@@ -175,7 +175,8 @@ void QtFullToolBarManagerPrivate::forgetToolBar(QToolBar *toolBar)
     }
     toolBarContents.remove(toolBar);
     toolBarContentsWithSeparators.remove(toolBar);
-    defaultToolBars.remove(toolBar);
+    if (defaultToolBars.remove(toolBar))
+        ++registryShrinks;
     customToolBars.removeAll(toolBar);
     firstLooks.remove(toolBar);
     rebuilding.remove(toolBar);
@@ -334,6 +335,7 @@ void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions,
         keep(it.value());
 
     QSet<QString> categories;
+    ++registryShrinks;
     for (QAction *action : std::as_const(gone)) {
         allActions.remove(action);
         widgetActions.remove(action);

@@ -17,7 +17,6 @@
 #include "outfitter.h"
 #include "toolbarappearance_p.h"
 
-#include <functional>
 #include <memory>
 
 // The layering: QtToolBarManager -> QtToolBarManagerPrivate -> QtFullToolBarManager ->
@@ -35,46 +34,11 @@ class QtFullToolBarManagerPrivate;
 class ToolBarContextMenu;
 class ToolBarSettings;
 
-// The extension block of the state bytes: written behind the custom section when the extended
-// state is enabled, read whenever a state carries one. It is a marker byte followed by tagged
-// sections, each a tag byte, a qint32 payload length and the payload, up to the end of the data.
-//
-// A section is one row of the table returned by QtFullToolBarManagerPrivate::stateSections(),
-// kept in stateextension.cpp: its tag, a writer and a reader. To add a section, reserve a tag
-// below, write the two functions in the section's own source file, declare them here and add the
-// row. Readers never see a payload of another tag, and unknown tags are skipped, so older and
-// newer versions of the library read each other's states.
-
-// What restoring the plain records did, for the sections to build on: the toolbar each default
-// record set, by the record's name. A name that found no toolbar is absent.
-struct QtToolBarStateRestored
-{
-    QHash<QString, QToolBar *> defaultRecords;
-};
-
-// Applies a parsed section after the plain records, through the manager's editing operations.
-using QtToolBarStateApply
-    = std::function<void(QtFullToolBarManagerPrivate *d, const QtToolBarStateRestored &restored)>;
-
-struct QtToolBarStateSection
-{
-    quint8 tag;
-    // Writes the payload into a stream of its own (default QDataStream settings). Returns false
-    // to leave the section out of the block.
-    bool (*write)(const QtFullToolBarManagerPrivate *d, QDataStream &payload);
-    // Parses a whole payload without touching the manager. The payload is a view whose bytes
-    // stay valid until restoreState() returns: the applier may capture it, nothing may keep it
-    // longer. Returns the function that applies it, or an empty function when the payload does not
-    // parse completely (fields that fail to read, or bytes left over): the block is then ignored
-    // from this section on.
-    QtToolBarStateApply (*read)(const QByteArray &payload);
-};
+// The state bytes and their records: toolbarstate_p.h.
+struct QtToolBarDefaultRecordTargets;
+struct QtToolBarExtension;
+struct QtToolBarStateSection;
 class QtToolBarNameIndex;
-
-// The section "appearance" (AppearanceTag), in stateappearance.cpp: the look of every managed
-// toolbar that differs from its first look, and whether the positions are locked.
-bool writeAppearanceSection(const QtFullToolBarManagerPrivate *d, QDataStream &payload);
-QtToolBarStateApply readAppearanceSection(const QByteArray &payload);
 
 // Hears of the internal manager while registered with it. A shown dialog is one: its working copy
 // must never reach an action that the application destroyed. The auto-save is another, for as long
@@ -125,19 +89,19 @@ public:
     void forgetActions(const QList<QAction *> &actions, ForgetMode mode);
     bool separatorShownElsewhere(QAction *separator, QToolBar *toolBar) const;
 
-    // Saving and restoring, in toolbarstate.cpp.
+    // Saving and restoring, in toolbarstate.cpp; the bytes are described in toolbarstate_p.h.
     void saveState(QDataStream &stream) const;
-    bool restoreState(QDataStream &stream);
+    bool restoreState(const QByteArray &state, int version);
     QToolBar *findDefaultToolBar(const QString &name) const;
     QAction *findAction(const QString &name) const;
 
     // The extension block, in stateextension.cpp. The reader takes the bytes behind a complete
-    // custom section and returns the appliers of the sections that parsed, in block order.
+    // custom section and returns the records of the sections that parsed.
     static const QList<QtToolBarStateSection> &stateSections();
     void saveExtension(QDataStream &stream) const;
-    static QList<QtToolBarStateApply> readExtension(const QByteArray &block);
+    static QtToolBarExtension readExtension(const QByteArray &block);
     void applyExtension(
-        const QList<QtToolBarStateApply> &sections, const QtToolBarStateRestored &restored);
+        const QtToolBarExtension &extension, const QtToolBarDefaultRecordTargets &targets);
 
     // Objects destroyed behind the manager's back; each pointer is used as a key only.
     void watch(QObject *object);
@@ -226,10 +190,6 @@ public:
     bool extendedState = false;
     // Each managed toolbar's look when the manager met it (registration or creation).
     QHash<QToolBar *, ToolBarLook> firstLooks;
-    // The objects (and generated toolbar names) the name lookups of saving, restoring and
-    // createToolBar have visited so far; the tests hold it linear in the number of names and
-    // objects.
-    mutable quint64 nameLookupVisits = 0;
 
     // Kept separator to every toolbar whose list with separators holds it.
     QMultiHash<QAction *, QToolBar *> separatorToToolBars;
@@ -239,8 +199,16 @@ public:
     quint64 rebuildSerial = 0;
     // The additions in delivery, by toolbar; each lives on the stack of insertIntoToolBar.
     QHash<QToolBar *, ToolBarDelivery *> deliveries;
+    // Counts the calls that took actions or default toolbars off the registry, so that a lookup
+    // made before can tell whether what it found may be gone.
+    quint64 registryShrinks = 0;
     // The custom toolbar lookup of a restoreState call in progress, or null.
     QtToolBarNameIndex *toolBarIndex = nullptr;
+
+    // Observed by the tests only (tst_toolbarstate holds the name lookups of restoring and
+    // createToolBar linear with it): the objects and generated toolbar names those lookups have
+    // visited so far.
+    mutable quint64 nameLookupVisits = 0;
 };
 
 // The managed toolbars by object name, for the custom records of one restoreState call: the

@@ -1,19 +1,9 @@
-// Toolbar state persistence: the byte format written by saveState() and read back by
-// restoreState().
-//
-// Reads past the end of the data are refused: the reader first parses the whole state into records,
-// checking the stream's status after every field, and only then applies the records, in stream
-// order, with the name lookups and their warnings. A state that ends early, or whose counts promise
-// more records or entries than its bytes hold, returns false and changes nothing, and gives no
-// warning. Every loop stops at the first field that fails to read, so work and memory stay bounded
-// by the size of the input whatever its counts say.
-//
-// Complete states are applied record by record, including the one non-transactional case: a wrong
-// custom section marker behind a complete default section applies that section and returns false.
-// Bytes behind a complete state are ignored unless they are an extension block
-// (stateextension.cpp), which is applied after the plain records and never changes the result.
+// Saving and restoring a manager's toolbars: the plain records of saveState() and restoreState(),
+// their name lookups and warnings, and the order in which a restore applies what it read. The
+// bytes are described in toolbarstate_p.h; the extension block is read in stateextension.cpp.
 
 #include "toolbarmanager_p.h"
+#include "toolbarstate_p.h"
 
 #include <QAction>
 #include <QDataStream>
@@ -23,20 +13,10 @@
 #include <QSet>
 #include <QToolBar>
 
-#include <algorithm>
 #include <functional>
 #include <utility>
 
 namespace {
-
-// One toolbar record of a state as read: the toolbar name (default record) or object name
-// (custom record), the title (custom records only) and the entry names in stream order.
-struct ToolBarRecord
-{
-    QString name;
-    QString title;
-    QList<QString> entries;
-};
 
 bool streamOk(const QDataStream &stream)
 {
@@ -62,14 +42,14 @@ bool readEntries(QDataStream &stream, QList<QString> *entries)
 
 // Reads a record count and the records behind it; custom records carry a title after the name.
 // False as soon as a field fails to read. A count of zero or below reads no record.
-bool readSection(QDataStream &stream, bool custom, QList<ToolBarRecord> *records)
+bool readRecords(QDataStream &stream, bool custom, QList<QtToolBarStateRecord> *records)
 {
     qint32 count = 0;
     stream >> count;
     if (!streamOk(stream))
         return false;
     for (qint32 i = 0; i < count; ++i) {
-        ToolBarRecord record;
+        QtToolBarStateRecord record;
         stream >> record.name;
         if (!streamOk(stream))
             return false;
@@ -129,6 +109,7 @@ class NameLookup
 public:
     explicit NameLookup(const QtFullToolBarManagerPrivate *manager)
         : d(manager)
+        , shrinksSeen(manager->registryShrinks)
     {
     }
 
@@ -219,7 +200,8 @@ private:
     T *valueOf(const QString &name, const FirstByName<T> &(NameLookup::*index)())
     {
         T *object = (this->*index)().value(name);
-        if (!object || isKnown(object))
+        // While nothing left the registry every object the indexes hold is still in it.
+        if (!object || d->registryShrinks == shrinksSeen || isKnown(object))
             return object;
         forgetAll();
         return (this->*index)().value(name);
@@ -228,6 +210,7 @@ private:
     bool isKnown(QToolBar *toolBar) const { return d->defaultToolBars.contains(toolBar); }
     void forgetAll()
     {
+        shrinksSeen = d->registryShrinks;
         actionsByNameBuilt = false;
         actionsByTextBuilt = false;
         toolBarsByNameBuilt = false;
@@ -254,29 +237,22 @@ private:
     {
         if (!actionsByNameBuilt) {
             actionsByNameBuilt = true;
+            // The category lists hold every registered action once, in the order of registration,
+            // which reads the actions faster than the set's order. While every name is unique the
+            // order makes no difference; unnamed actions share the empty name, and a name that
+            // several actions share brings back the set's order.
             actionsByName.reserve(d->allActions.size());
-            // Memory order spares the caches. While every name is unique the order makes no
-            // difference; a name that several actions share brings back the set's own order.
-            QList<QAction *> inMemoryOrder(d->allActions.cbegin(), d->allActions.cend());
-            std::sort(inMemoryOrder.begin(), inMemoryOrder.end(), std::less<QAction *>());
             QSet<QAction *> unnamed;
             bool unique = true;
-            for (QAction *action : std::as_const(inMemoryOrder)) {
-                ++d->nameLookupVisits;
-                const QString objectName = action->objectName();
-                if (objectName.isEmpty()) {
-                    unnamed.insert(action);
-                } else if (!actionsByName.insert(objectName, action)) {
-                    unique = false;
-                    break;
-                }
-            }
-            if (unique && !unnamed.isEmpty()) {
-                // The unnamed actions share the empty name; the first in the set's order has it.
-                for (QAction *action : d->allActions) {
+            for (auto it = d->categoryToActions.cbegin();
+                 unique && it != d->categoryToActions.cend(); ++it) {
+                for (QAction *action : it.value()) {
                     ++d->nameLookupVisits;
-                    if (unnamed.contains(action)) {
-                        actionsByName.insert(QString(), action);
+                    const QString objectName = action->objectName();
+                    if (objectName.isEmpty()) {
+                        unnamed.insert(action);
+                    } else if (!actionsByName.insert(objectName, action)) {
+                        unique = false;
                         break;
                     }
                 }
@@ -284,6 +260,14 @@ private:
             if (!unique) {
                 actionsByName.clear();
                 fill(actionsByName, d->allActions, &QObject::objectName);
+            } else if (!unnamed.isEmpty()) {
+                for (QAction *action : d->allActions) {
+                    ++d->nameLookupVisits;
+                    if (unnamed.contains(action)) {
+                        actionsByName.insert(QString(), action);
+                        break;
+                    }
+                }
             }
         }
         return actionsByName;
@@ -317,6 +301,8 @@ private:
     }
 
     const QtFullToolBarManagerPrivate *d;
+    // What registryShrinks was when the indexes were last emptied: each was built after that.
+    quint64 shrinksSeen;
     FirstByName<QAction> actionsByName;
     FirstByName<QAction> actionsByText;
     FirstByName<QToolBar> toolBarsByName;
@@ -330,14 +316,14 @@ private:
 // The default section, on records already read: each record's action warnings,
 // then its toolbar's, then setToolBar.
 void applyDefaultRecords(QtFullToolBarManagerPrivate *d, NameLookup &lookup,
-    const QList<ToolBarRecord> &records, QtToolBarStateRestored *restored = nullptr)
+    const QList<QtToolBarStateRecord> &records, QtToolBarDefaultRecordTargets *targets = nullptr)
 {
-    for (const ToolBarRecord &record : records) {
+    for (const QtToolBarStateRecord &record : records) {
         const QList<QAction *> actions = lookup.actionList(record.entries);
         if (QToolBar *toolBar = lookup.findDefaultToolBar(record.name)) {
             d->q_ptr->setToolBar(toolBar, actions);
-            if (restored)
-                restored->defaultRecords.insert(record.name, toolBar);
+            if (targets)
+                targets->toolBars.insert(record.name, toolBar);
         }
     }
 }
@@ -348,7 +334,7 @@ void applyDefaultRecords(QtFullToolBarManagerPrivate *d, NameLookup &lookup,
 // the application's code (slots on a title or name, event filters), which may delete a toolbar
 // or restore another state: a toolbar that died is skipped.
 void applyCustomRecords(
-    QtFullToolBarManagerPrivate *d, NameLookup &lookup, const QList<ToolBarRecord> &records)
+    QtFullToolBarManagerPrivate *d, NameLookup &lookup, const QList<QtToolBarStateRecord> &records)
 {
     QtToolBarNameIndex index(d);
     QList<QPointer<QToolBar>> existing;
@@ -356,7 +342,7 @@ void applyCustomRecords(
     for (QToolBar *toolBar : std::as_const(d->customToolBars))
         existing.append(toolBar);
     QSet<QToolBar *> named;
-    for (const ToolBarRecord &record : records) {
+    for (const QtToolBarStateRecord &record : records) {
         const QList<QAction *> actions = lookup.actionList(record.entries);
         QPointer<QToolBar> toolBar = index.find(record.name);
         if (toolBar) {
@@ -401,15 +387,7 @@ QByteArray QtFullToolBarManager::saveState(int version) const
 bool QtFullToolBarManager::restoreState(const QByteArray &state, int version)
 {
     Q_D(QtFullToolBarManager);
-    QByteArray bytes = state;
-    QDataStream stream(&bytes, QIODevice::ReadOnly);
-    qint32 marker = 0;
-    qint32 storedVersion = 0;
-    stream >> marker >> storedVersion;
-    if (!streamOk(stream) || marker != QtFullToolBarManagerPrivate::StateMarker
-        || storedVersion != version)
-        return false;
-    return d->restoreState(stream);
+    return d->restoreState(state, version);
 }
 
 void QtFullToolBarManagerPrivate::saveState(QDataStream &stream) const
@@ -434,14 +412,20 @@ void QtFullToolBarManagerPrivate::saveState(QDataStream &stream) const
     }
 }
 
-bool QtFullToolBarManagerPrivate::restoreState(QDataStream &stream)
+bool QtFullToolBarManagerPrivate::restoreState(const QByteArray &state, int version)
 {
+    QDataStream stream(state);
+    qint32 stateMarker = 0;
+    qint32 storedVersion = 0;
+    stream >> stateMarker >> storedVersion;
+    if (!streamOk(stream) || stateMarker != StateMarker || storedVersion != version)
+        return false;
     quint8 marker = 0;
     stream >> marker;
     if (!streamOk(stream) || marker != DefaultSectionMarker)
         return false;
-    QList<ToolBarRecord> defaultRecords;
-    if (!readSection(stream, false, &defaultRecords))
+    QList<QtToolBarStateRecord> defaultRecords;
+    if (!readRecords(stream, false, &defaultRecords))
         return false;
 
     stream >> marker;
@@ -453,18 +437,21 @@ bool QtFullToolBarManagerPrivate::restoreState(QDataStream &stream)
         applyDefaultRecords(this, lookup, defaultRecords);
         return false;
     }
-    QList<ToolBarRecord> customRecords;
-    if (!readSection(stream, true, &customRecords))
+    QList<QtToolBarStateRecord> customRecords;
+    if (!readRecords(stream, true, &customRecords))
         return false;
-    const QByteArray block = stream.device()->readAll();
-    const QList<QtToolBarStateApply> extension = readExtension(block);
+    const auto plainEnd = static_cast<int>(stream.device()->pos());
+    // A view of the rest of the bytes, which outlives the block's reader.
+    const QtToolBarExtension extension = readExtension(QByteArray::fromRawData(
+        state.constData() + plainEnd, static_cast<int>(state.size()) - plainEnd));
 
     NameLookup lookup(this);
     // What the sections build on is only gathered for a state that has any.
-    QtToolBarStateRestored restored;
-    applyDefaultRecords(this, lookup, defaultRecords, extension.isEmpty() ? nullptr : &restored);
+    QtToolBarDefaultRecordTargets targets;
+    applyDefaultRecords(
+        this, lookup, defaultRecords, extension.sections.isEmpty() ? nullptr : &targets);
     applyCustomRecords(this, lookup, customRecords);
-    applyExtension(extension, restored);
+    applyExtension(extension, targets);
     return true;
 }
 

@@ -8,10 +8,12 @@
 
 #include "invariants.h"
 #include "toolbarmanager_p.h"
+#include "toolbarstate_p.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QByteArray>
+#include <QDataStream>
 #include <QLineEdit>
 #include <QList>
 #include <QMainWindow>
@@ -498,7 +500,11 @@ public:
             }
             if (!section)
                 continue;
-            if (seen.contains(tag) || !section->read(payload))
+            if (seen.contains(tag))
+                return false;
+            QDataStream stream(payload);
+            QtToolBarExtension records;
+            if (!section->read(stream, &records))
                 return false;
             seen.insert(tag);
         }

@@ -1,0 +1,127 @@
+// This file is not part of the Outfitter API. It exists for the library's own sources and its
+// white-box tests, and may change from one version to the next without notice.
+
+#ifndef TOOLBARSTATE_P_H
+#define TOOLBARSTATE_P_H
+
+// The state bytes of QtToolBarManager::saveState() and restoreState(), in one place.
+//
+// Every field is in QDataStream's encoding with its default settings: integers big-endian, a
+// QString as a quint32 byte count (0xffffffff for a null string) and that many bytes of UTF-16,
+// big-endian. The marker values are the constants of QtFullToolBarManagerPrivate.
+//
+//   state          qint32 StateMarker (0xff), qint32 version,
+//                  quint8 DefaultSectionMarker (0xfe), qint32 count, count default records,
+//                  quint8 CustomSectionMarker (0xfd), qint32 count, count custom records,
+//                  then, optionally, the extension block
+//   default record QString name (the toolbar's objectName, or its windowTitle when that is
+//                  empty), entries
+//   custom record  QString objectName, QString windowTitle, entries
+//   entries        qint32 count, count QString: an action's objectName, or its text when that is
+//                  empty; a null string for a separator
+//
+//   extension      quint8 ExtensionMarker (0xfc), then sections up to the end of the data
+//   section        quint8 tag, qint32 length, length bytes of payload
+//   tag 1          "defaults known" (DefaultsKnownTag), stateextension.cpp:
+//                  qint32 count, count times { QString default record name,
+//                  qint32 count, count QString: the toolbar's default list, named as entries are }
+//   tag 2          "appearance" (AppearanceTag), stateappearance.cpp:
+//                  qint32 count, count times { QString objectName, qint32 tool button style
+//                  (0 to 4), qint32 icon width, qint32 icon height (both 0: the main window's
+//                  size) }, then quint8 locked (1: every managed toolbar fixed in place, else 0)
+//
+// Reading: the header and version are checked first, then the whole state is read into the
+// records below, testing the stream's status after every field; only then are the records
+// applied, in stream order: default records, custom records, then the sections of the block in
+// block order. A state that ends early, or whose counts promise more than its bytes hold, is
+// refused (false) with nothing changed and no warning; every loop stops at the first field that
+// fails to read, and nothing is reserved by a count from the bytes. One exception is kept: a
+// wrong custom section marker behind a complete default section applies that section and returns
+// false. Bytes behind the custom section that are not an extension block are ignored.
+//
+// In the block, unknown tags are skipped, so that older and newer versions read each other's
+// states. A section header that ends early, a length that is negative or overruns the data, a
+// known tag seen a second time, or a payload that does not parse completely (a field that fails
+// to read, a value out of range, bytes left over) ends the block: the sections before it are
+// applied, it and everything behind it are not. The block never changes the result.
+//
+// To add a section: reserve a tag in QtFullToolBarManagerPrivate, describe its payload above,
+// give it its records in QtToolBarExtension, write its three functions in its own source file,
+// declare them below and add its row to QtFullToolBarManagerPrivate::stateSections().
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+#include "toolbarappearance_p.h"
+
+class QDataStream;
+class QToolBar;
+class QtFullToolBarManagerPrivate;
+
+// A default or custom record as read; the title is empty for default records.
+struct QtToolBarStateRecord
+{
+    QString name;
+    QString title;
+    QList<QString> entries;
+};
+
+// A record of "defaults known": a default record's name and that toolbar's default list.
+struct QtToolBarDefaultsKnownRecord
+{
+    QString name;
+    QList<QString> entries;
+};
+
+// A record of "appearance": a managed toolbar's objectName and its look.
+struct QtToolBarAppearanceRecord
+{
+    QString name;
+    ToolBarLook look;
+};
+
+// The sections of an extension block that parsed, with their records. A known tag appears once.
+struct QtToolBarExtension
+{
+    // The tags of the sections to apply, in block order.
+    QList<quint8> sections;
+    QList<QtToolBarDefaultsKnownRecord> defaultsKnown;
+    QList<QtToolBarAppearanceRecord> looks;
+    bool locked = false;
+};
+
+// What the default records set, for the sections to build on: the toolbar each default record
+// set, by the record's name. A name that found no toolbar is absent.
+struct QtToolBarDefaultRecordTargets
+{
+    QHash<QString, QToolBar *> toolBars;
+};
+
+// A section of the extension block; the rows are in QtFullToolBarManagerPrivate::stateSections().
+struct QtToolBarStateSection
+{
+    quint8 tag;
+    // Writes the payload into a stream of its own. Returns false to leave the section out.
+    bool (*write)(const QtFullToolBarManagerPrivate *d, QDataStream &payload);
+    // Reads a whole payload (a stream of its own) into the section's records, touching nothing
+    // else. False when it does not parse completely; the records are then not used.
+    bool (*read)(QDataStream &payload, QtToolBarExtension *extension);
+    // Applies the records after the plain records, through the manager's editing operations.
+    void (*apply)(QtFullToolBarManagerPrivate *d, const QtToolBarExtension &extension,
+        const QtToolBarDefaultRecordTargets &targets);
+};
+
+// The section "defaults known", in stateextension.cpp.
+bool writeDefaultsKnownSection(const QtFullToolBarManagerPrivate *d, QDataStream &payload);
+bool readDefaultsKnownSection(QDataStream &payload, QtToolBarExtension *extension);
+void applyDefaultsKnownSection(QtFullToolBarManagerPrivate *d, const QtToolBarExtension &extension,
+    const QtToolBarDefaultRecordTargets &targets);
+
+// The section "appearance", in stateappearance.cpp.
+bool writeAppearanceSection(const QtFullToolBarManagerPrivate *d, QDataStream &payload);
+bool readAppearanceSection(QDataStream &payload, QtToolBarExtension *extension);
+void applyAppearanceSection(QtFullToolBarManagerPrivate *d, const QtToolBarExtension &extension,
+    const QtToolBarDefaultRecordTargets &targets);
+
+#endif // TOOLBARSTATE_P_H
