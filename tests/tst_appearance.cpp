@@ -3,6 +3,7 @@
 
 #include "dialogfixture.h"
 #include "outfitter_p.h"
+#include "statebytes.h"
 #include "testsupport.h"
 #include "toolbarappearance_p.h"
 #include "toolbarmanager_p.h"
@@ -915,10 +916,7 @@ QByteArray sectionPayload(const QByteArray &state, int plainSize, quint8 tag)
 
 QByteArray appearanceSection(const QByteArray &payload)
 {
-    QByteArray section;
-    QDataStream stream(&section, QIODevice::WriteOnly);
-    stream << quint8(2) << qint32(payload.size());
-    return QByteArray::fromHex("fc") + section + payload;
+    return StateBytes::block(StateBytes::section(2, payload));
 }
 
 // "fileBar" with text under 48-pixel icons.
