@@ -19,7 +19,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-class tst_OutfitterMends : public QObject, private DialogFixture
+class tst_OutfitterWithoutOptions : public QObject, private DialogFixture
 {
     Q_OBJECT
 
@@ -47,7 +47,7 @@ private:
 
 // File [Alpha, Zoom] and Edit [Gamma] as default toolbars; Zoom is a combo box put on File with
 // QToolBar::addWidget(). The dialog is the main window's child, not shown yet.
-void tst_OutfitterMends::init()
+void tst_OutfitterWithoutOptions::init()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
@@ -71,12 +71,12 @@ void tst_OutfitterMends::init()
     makeDialog(mainWindow);
 }
 
-void tst_OutfitterMends::cleanup()
+void tst_OutfitterWithoutOptions::cleanup()
 {
     destroy();
 }
 
-QStringList tst_OutfitterMends::managedNames(QToolBar *toolBar) const
+QStringList tst_OutfitterWithoutOptions::managedNames(QToolBar *toolBar) const
 {
     QStringList names;
     const QList<QAction *> actions = fullManager()->toolBarsActions().value(toolBar);
@@ -85,7 +85,7 @@ QStringList tst_OutfitterMends::managedNames(QToolBar *toolBar) const
     return names;
 }
 
-void tst_OutfitterMends::returnMeansOk_data()
+void tst_OutfitterWithoutOptions::returnMeansOk_data()
 {
     QTest::addColumn<QString>("view");
     QTest::newRow("in the tree of actions") << QStringLiteral("actionTree");
@@ -94,7 +94,7 @@ void tst_OutfitterMends::returnMeansOk_data()
 }
 
 // One Return in a view applies the edits and closes, as OK; Restore All would have undone them.
-void tst_OutfitterMends::returnMeansOk()
+void tst_OutfitterWithoutOptions::returnMeansOk()
 {
     QFETCH(QString, view);
     QVERIFY(showWindow(mainWindow));
@@ -118,7 +118,7 @@ void tst_OutfitterMends::returnMeansOk()
 }
 
 // Shown by the program, the dialog stands over the middle of its parent, not in a screen corner.
-void tst_OutfitterMends::opensOverParent()
+void tst_OutfitterWithoutOptions::opensOverParent()
 {
     mainWindow->setGeometry(300, 200, 400, 300);
     QVERIFY(showWindow(mainWindow));
@@ -139,7 +139,7 @@ void tst_OutfitterMends::opensOverParent()
 }
 
 // A position the application chose is kept.
-void tst_OutfitterMends::keepsPlacedPosition()
+void tst_OutfitterWithoutOptions::keepsPlacedPosition()
 {
     mainWindow->setGeometry(300, 200, 400, 300);
     QVERIFY(showWindow(mainWindow));
@@ -148,7 +148,7 @@ void tst_OutfitterMends::keepsPlacedPosition()
     QCOMPARE(dialog->pos(), QPoint(40, 30));
 }
 
-void tst_OutfitterMends::addWidgetMovesOnApply_data()
+void tst_OutfitterWithoutOptions::addWidgetMovesOnApply_data()
 {
     QTest::addColumn<bool>("fromFile");
     // Apply visits the toolbars in pointer order; the two directions meet both orders.
@@ -158,7 +158,7 @@ void tst_OutfitterMends::addWidgetMovesOnApply_data()
 
 // Moved with Right and Apply, the combo box leaves the old toolbar at once and shows on the new
 // one.
-void tst_OutfitterMends::addWidgetMovesOnApply()
+void tst_OutfitterWithoutOptions::addWidgetMovesOnApply()
 {
     QFETCH(bool, fromFile);
     QtFullToolBarManager *full = fullManager();
@@ -205,5 +205,5 @@ void tst_OutfitterMends::addWidgetMovesOnApply()
     QTRY_VERIFY(zoom->isVisibleTo(mainWindow));
 }
 
-QTEST_MAIN(tst_OutfitterMends)
-#include "tst_outfittermends.moc"
+QTEST_MAIN(tst_OutfitterWithoutOptions)
+#include "tst_outfitterwithoutoptions.moc"
