@@ -176,3 +176,23 @@ void DialogFixture::chooseToolBar(const QString &title)
     QVERIFY2(item, qPrintable(title));
     toolBarList()->setCurrentItem(item);
 }
+
+void EditingFixture::makeEditingWindow(QAction *(*makeWidgetAction)(QObject *parent))
+{
+    makeMainWindow();
+    alpha = addAction("alpha", QStringLiteral("&Alpha"));
+    beta = addAction("beta", QStringLiteral("Beta"));
+    gamma = addAction("gamma", QStringLiteral("Gamma"));
+    delta = addAction("delta", QStringLiteral("Delta"));
+    widgetAction = makeWidgetAction(mainWindow);
+    widgetAction->setText(QStringLiteral("Widget"));
+    widgetAction->setObjectName(QStringLiteral("widget"));
+
+    fileBar = addToolBar("fileBar", QStringLiteral("File"), { alpha, nullptr, beta });
+    editBar = addToolBar("editBar", QStringLiteral("Edit"), { gamma, widgetAction });
+
+    makeManager();
+    manager->addToolBar(fileBar, QStringLiteral("Main"));
+    manager->addToolBar(editBar, QStringLiteral("Tools"));
+    manager->addAction(delta, QStringLiteral("More"));
+}

@@ -80,4 +80,22 @@ public:
     QPointer<Outfitter> dialog;
 };
 
+// The main window that the command and the drag suites edit: File [Alpha, separator, Beta] and
+// Edit [Gamma, Widget] as default toolbars, registered in the categories Main and Tools, and Delta
+// registered in More on no toolbar. The suite names the widget action's class.
+class EditingFixture : public DialogFixture
+{
+public:
+    // The main window, the actions, the toolbars and the manager; no dialog yet.
+    void makeEditingWindow(QAction *(*makeWidgetAction)(QObject *parent));
+
+    QAction *alpha = nullptr;
+    QAction *beta = nullptr;
+    QAction *gamma = nullptr;
+    QAction *delta = nullptr;
+    QAction *widgetAction = nullptr;
+    QToolBar *fileBar = nullptr;
+    QToolBar *editBar = nullptr;
+};
+
 #endif // DIALOGFIXTURE_H

@@ -61,7 +61,7 @@ QString pointerText(const void *pointer)
 
 } // namespace
 
-class tst_OutfitterCommands : public QObject, private DialogFixture
+class tst_OutfitterCommands : public QObject, private EditingFixture
 {
     Q_OBJECT
 
@@ -116,13 +116,6 @@ private:
     QString managedToolBars() const;
 
     QList<QAction *> actions;
-    QAction *alpha = nullptr;
-    QAction *beta = nullptr;
-    QAction *gamma = nullptr;
-    QAction *delta = nullptr;
-    QAction *widgetAction = nullptr;
-    QToolBar *fileBar = nullptr;
-    QToolBar *editBar = nullptr;
     QPointer<QToolBar> mine;
 };
 
@@ -133,23 +126,9 @@ void tst_OutfitterCommands::init()
 #if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 #endif
-    makeMainWindow();
-    alpha = addAction("alpha", QStringLiteral("&Alpha"));
-    beta = addAction("beta", QStringLiteral("Beta"));
-    gamma = addAction("gamma", QStringLiteral("Gamma"));
-    delta = addAction("delta", QStringLiteral("Delta"));
-    widgetAction = new QToolBarWidgetAction(mainWindow);
-    widgetAction->setText(QStringLiteral("Widget"));
-    widgetAction->setObjectName(QStringLiteral("widget"));
+    makeEditingWindow(
+        [](QObject *parent) -> QAction * { return new QToolBarWidgetAction(parent); });
     actions = { alpha, beta, gamma, delta, widgetAction };
-
-    fileBar = addToolBar("fileBar", QStringLiteral("File"), { alpha, nullptr, beta });
-    editBar = addToolBar("editBar", QStringLiteral("Edit"), { gamma, widgetAction });
-
-    makeManager();
-    manager->addToolBar(fileBar, QStringLiteral("Main"));
-    manager->addToolBar(editBar, QStringLiteral("Tools"));
-    manager->addAction(delta, QStringLiteral("More"));
     mine = fullManager()->createToolBar(QStringLiteral("Mine"));
     QVERIFY(mine);
     fullManager()->setToolBar(mine, { delta });

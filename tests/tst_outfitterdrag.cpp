@@ -119,7 +119,7 @@ QString indicatorFor(Spot spot)
 
 Q_DECLARE_METATYPE(Spot)
 
-class tst_OutfitterDrag : public QObject, private DialogFixture
+class tst_OutfitterDrag : public QObject, private EditingFixture
 {
     Q_OBJECT
 
@@ -162,14 +162,6 @@ private:
     // What the list showed just before the last drop.
     bool indicatorShown = false;
     QString indicatorPosition;
-
-    QAction *alpha = nullptr;
-    QAction *beta = nullptr;
-    QAction *gamma = nullptr;
-    QAction *delta = nullptr;
-    QAction *widgetAction = nullptr;
-    QToolBar *fileBar = nullptr;
-    QToolBar *editBar = nullptr;
 };
 
 // File [Alpha, separator, Beta] and Edit [Gamma, Widget] as default toolbars, Delta on none; the
@@ -179,23 +171,8 @@ void tst_OutfitterDrag::init()
 #if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 #endif
-    makeMainWindow();
-    alpha = addAction("alpha", QStringLiteral("&Alpha"));
-    beta = addAction("beta", QStringLiteral("Beta"));
-    gamma = addAction("gamma", QStringLiteral("Gamma"));
-    delta = addAction("delta", QStringLiteral("Delta"));
     // A widget action stands on one toolbar at a time.
-    widgetAction = new QWidgetAction(mainWindow);
-    widgetAction->setText(QStringLiteral("Widget"));
-    widgetAction->setObjectName(QStringLiteral("widget"));
-
-    fileBar = addToolBar("fileBar", QStringLiteral("File"), { alpha, nullptr, beta });
-    editBar = addToolBar("editBar", QStringLiteral("Edit"), { gamma, widgetAction });
-
-    makeManager();
-    manager->addToolBar(fileBar, QStringLiteral("Main"));
-    manager->addToolBar(editBar, QStringLiteral("Tools"));
-    manager->addAction(delta, QStringLiteral("More"));
+    makeEditingWindow([](QObject *parent) -> QAction * { return new QWidgetAction(parent); });
 
     makeDialog();
     dialog->setOption(Outfitter::DragAndDrop);
