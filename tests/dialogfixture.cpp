@@ -39,18 +39,7 @@ QAction *DialogFixture::addAction(const char *name, const QString &text)
 QToolBar *DialogFixture::addToolBar(
     const char *name, const QString &title, const QList<QAction *> &actions)
 {
-    auto *toolBar = new QToolBar(mainWindow);
-    if (!title.isNull())
-        toolBar->setWindowTitle(title);
-    toolBar->setObjectName(QLatin1String(name));
-    for (QAction *action : actions) {
-        if (action)
-            toolBar->addAction(action);
-        else
-            toolBar->addSeparator();
-    }
-    mainWindow->addToolBar(toolBar);
-    return toolBar;
+    return addFilledToolBar(mainWindow, QLatin1String(name), title, actions);
 }
 
 void DialogFixture::makeManager()
