@@ -58,7 +58,8 @@ public:
     // element's own in its upper half, the next one in its lower half, the count below the last.
     int dropRow(const QPoint &position) const;
 
-    // What the last drag this object started ended with (Qt::IgnoreAction when refused).
+    // For the tests alone: tst_OutfitterDrag reads, under real drags, what the last drag this
+    // object started ended with (Qt::IgnoreAction when refused). Nothing in the library reads it.
     Qt::DropAction lastDragResult() const { return lastResult; }
 
 protected:
@@ -96,6 +97,8 @@ private:
     QPointer<QDrag> activeDrag;
     // Whether the list's own handling shows a drag (its indicator) that it must be told ended.
     bool listEntered = false;
+
+    // Kept for the tests alone (see lastDragResult()).
     Qt::DropAction lastResult = Qt::IgnoreAction;
 };
 

@@ -1,12 +1,15 @@
 // What the test suites share: showing a window on the offscreen platform, dropping the platform's
-// notes, action layouts for failure messages, and the randomized suites' step scale.
+// notes, toolbars filled for a fixture, action layouts for failure messages, and the randomized
+// suites' step scale.
 
 #include "testsupport.h"
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QMainWindow>
 #include <QStringList>
 #include <QTest>
+#include <QToolBar>
 #include <QWidget>
 
 // Qt's own code is not instrumented, so AddressSanitizer alone would miss Qt reading an object
@@ -58,6 +61,23 @@ void keepOffscreenNotes()
     qInstallMessageHandler(handlerBeforeNotes);
     handlerBeforeNotes = nullptr;
     droppedNotes.clear();
+}
+
+QToolBar *addFilledToolBar(
+    QMainWindow *window, const QString &name, const QString &title, const QList<QAction *> &actions)
+{
+    auto *toolBar = new QToolBar(window);
+    if (!title.isNull())
+        toolBar->setWindowTitle(title);
+    toolBar->setObjectName(name);
+    for (QAction *action : actions) {
+        if (action)
+            toolBar->addAction(action);
+        else
+            toolBar->addSeparator();
+    }
+    window->addToolBar(toolBar);
+    return toolBar;
 }
 
 QString actionLayout(const QList<QAction *> &actions)

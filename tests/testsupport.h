@@ -12,6 +12,8 @@
 #include <QtGlobal>
 
 class QAction;
+class QMainWindow;
+class QToolBar;
 class QWidget;
 
 // The manager recognises widget actions by exactly this class name.
@@ -36,6 +38,11 @@ bool showWindow(QWidget *window);
 // warning). keepOffscreenNotes() puts that handler back.
 void dropOffscreenNotes(const QStringList &features);
 void keepOffscreenNotes();
+
+// A toolbar of the main window with the object name, the title (none for a null one) and the
+// actions, a null entry standing for a separator.
+QToolBar *addFilledToolBar(QMainWindow *window, const QString &name, const QString &title,
+    const QList<QAction *> &actions);
 
 // Element by element: QList's operator== on two empty lists upsets UBSan inside Qt 6.4.
 template<typename T> bool sameList(const QList<T> &a, const QList<T> &b)

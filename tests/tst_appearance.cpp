@@ -1,7 +1,9 @@
 // Per-toolbar text position and icon size: the dialog's choosers (the ToolBarAppearance option)
 // and the manager's context menu on the toolbars, driven as a user would.
 
+#include "dialogfixture.h"
 #include "outfitter_p.h"
+#include "statebytes.h"
 #include "testsupport.h"
 #include "toolbarappearance_p.h"
 #include "toolbarmanager_p.h"
@@ -117,7 +119,7 @@ QAction *actionTexted(const QMenu *menu, const QString &text)
 Q_DECLARE_METATYPE(LookHook)
 Q_DECLARE_METATYPE(LookDeed)
 
-class tst_Appearance : public QObject
+class tst_Appearance : public QObject, private DialogFixture
 {
     Q_OBJECT
 
@@ -178,26 +180,18 @@ private Q_SLOTS:
     void popupMenuOverrideActs();
 
 private:
-    bool showDialog();
+    MainWindow *appWindow() const;
     QMenu *openContextMenu(QToolBar *toolBar);
     QByteArray plainState();
     QMenu *subMenu(QMenu *menu, const char *name) const;
     void chooseInCombos(int styleRow, int sizeRow);
     void selectToolBar(QToolBar *toolBar);
-    QtFullToolBarManager *fullManager() const;
-    template<typename T> T *child(const char *name) const
-    {
-        return dialog->findChild<T *>(QLatin1String(name));
-    }
 
-    MainWindow *mainWindow = nullptr;
-    QtToolBarManager *manager = nullptr;
     QToolBar *fileBar = nullptr;
     QToolBar *editBar = nullptr;
     QToolBar *customBar = nullptr;
     QAction *open = nullptr;
     QAction *cut = nullptr;
-    Outfitter *dialog = nullptr;
 };
 
 void tst_Appearance::initTestCase()
@@ -212,24 +206,19 @@ void tst_Appearance::init()
 #if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 #endif
-    mainWindow = new MainWindow;
+    makeMainWindow(new MainWindow);
     mainWindow->resize(600, 300);
-    fileBar = new QToolBar(QStringLiteral("File"), mainWindow);
-    fileBar->setObjectName(QStringLiteral("fileBar"));
+    fileBar = addToolBar("fileBar", QStringLiteral("File"), {});
     open = fileBar->addAction(QStringLiteral("Open"));
     open->setObjectName(QStringLiteral("open"));
-    editBar = new QToolBar(QStringLiteral("Edit"), mainWindow);
-    editBar->setObjectName(QStringLiteral("editBar"));
+    editBar = addToolBar("editBar", QStringLiteral("Edit"), {});
     cut = editBar->addAction(QStringLiteral("Cut"));
     cut->setObjectName(QStringLiteral("cut"));
     // The application registers the edit toolbar with text beside large icons.
     editBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     editBar->setIconSize(square(32));
-    mainWindow->addToolBar(fileBar);
-    mainWindow->addToolBar(editBar);
 
-    manager = new QtToolBarManager;
-    manager->setMainWindow(mainWindow);
+    makeManager();
     manager->addToolBar(fileBar, QStringLiteral("File"));
     manager->addToolBar(editBar, QStringLiteral("Edit"));
     customBar = fullManager()->createToolBar(QStringLiteral("Custom"));
@@ -237,37 +226,25 @@ void tst_Appearance::init()
     customBar->setObjectName(QStringLiteral("customBar"));
     fullManager()->setToolBar(customBar, { open, cut });
 
-    dialog = new Outfitter;
-    dialog->setToolBarManager(manager);
+    makeDialog();
 }
 
 void tst_Appearance::cleanup()
 {
-    delete dialog;
-    dialog = nullptr;
-    delete manager;
-    manager = nullptr;
-    delete mainWindow;
-    mainWindow = nullptr;
+    destroy();
 }
 
-QtFullToolBarManager *tst_Appearance::fullManager() const
+MainWindow *tst_Appearance::appWindow() const
 {
-    return QtToolBarManagerPrivate::get(manager)->manager;
-}
-
-bool tst_Appearance::showDialog()
-{
-    return showWindow(dialog);
+    return static_cast<MainWindow *>(mainWindow);
 }
 
 void tst_Appearance::selectToolBar(QToolBar *toolBar)
 {
-    auto *list = child<QListWidget>("toolBarList");
     const QList<QListWidgetItem *> items
-        = list->findItems(toolBar->windowTitle(), Qt::MatchExactly);
+        = toolBarList()->findItems(toolBar->windowTitle(), Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
-    list->setCurrentItem(items.first());
+    toolBarList()->setCurrentItem(items.first());
 }
 
 void tst_Appearance::chooseInCombos(int styleRow, int sizeRow)
@@ -306,7 +283,7 @@ void tst_Appearance::offLeavesTheFormAsItWas()
     QVERIFY(!child<QComboBox>("textPositionCombo"));
     QVERIFY(!child<QComboBox>("iconSizeCombo"));
     auto *grid = child<QGridLayout>("gridLayout");
-    const int index = grid->indexOf(child<QListWidget>("currentToolBarList"));
+    const int index = grid->indexOf(currentToolBarList());
     QVERIFY(index >= 0);
     int row = -1;
     int column = -1;
@@ -318,7 +295,7 @@ void tst_Appearance::offLeavesTheFormAsItWas()
 
     // Apply touches no look.
     selectToolBar(fileBar);
-    child<QPushButton>("applyButton")->click();
+    applyButton()->click();
     QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
     QCOMPARE(editBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
 }
@@ -328,7 +305,7 @@ void tst_Appearance::onPlacesLabelledCombosUnderTheList()
     dialog->setOption(Outfitter::ToolBarAppearance);
     QVERIFY(dialog->testOption(Outfitter::ToolBarAppearance));
     QVERIFY(showDialog());
-    auto *list = child<QListWidget>("currentToolBarList");
+    auto *list = currentToolBarList();
     auto *textPosition = child<QComboBox>("textPositionCombo");
     auto *iconSize = child<QComboBox>("iconSizeCombo");
     QVERIFY(textPosition);
@@ -366,7 +343,7 @@ void tst_Appearance::onPlacesLabelledCombosUnderTheList()
     QVERIFY(comboRect.right() <= listRect.right());
     QCOMPARE(nextNamed(list), static_cast<QWidget *>(textPosition));
     QCOMPARE(nextNamed(textPosition), static_cast<QWidget *>(iconSize));
-    QCOMPARE(nextNamed(iconSize), static_cast<QWidget *>(child<QPushButton>("defaultButton")));
+    QCOMPARE(nextNamed(iconSize), static_cast<QWidget *>(defaultButton()));
 }
 
 void tst_Appearance::turningOffPutsTheFormBack()
@@ -378,7 +355,7 @@ void tst_Appearance::turningOffPutsTheFormBack()
     QVERIFY(!child<QComboBox>("textPositionCombo"));
     QVERIFY(!child<QComboBox>("iconSizeCombo"));
     auto *grid = child<QGridLayout>("gridLayout");
-    auto *list = child<QListWidget>("currentToolBarList");
+    auto *list = currentToolBarList();
     const int index = grid->indexOf(list);
     QVERIFY(index >= 0);
     int row = -1;
@@ -388,7 +365,7 @@ void tst_Appearance::turningOffPutsTheFormBack()
     grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
     QCOMPARE(QList<int>({ row, column, rowSpan, columnSpan }), QList<int>({ 3, 2, 1, 1 }));
     QCOMPARE(grid->count(), 8);
-    QCOMPARE(nextNamed(list), static_cast<QWidget *>(child<QPushButton>("defaultButton")));
+    QCOMPARE(nextNamed(list), static_cast<QWidget *>(defaultButton()));
 }
 
 void tst_Appearance::combosShowTheCurrentToolBar()
@@ -459,7 +436,7 @@ void tst_Appearance::applyGivesTheChoice()
         selectToolBar(toolBar);
         chooseInCombos(styleRow, sizeRow);
     }
-    child<QPushButton>("applyButton")->click();
+    applyButton()->click();
     for (QToolBar *toolBar : { fileBar, editBar, customBar }) {
         QCOMPARE(int(toolBar->toolButtonStyle()), style);
         QCOMPARE(toolBar->iconSize(), size);
@@ -480,7 +457,7 @@ void tst_Appearance::applyChangesOnlyTheChanged()
     chooseInCombos(3, 2);
     // The custom toolbar shows the main window's size without having been told to: an unchanged
     // toolbar keeps following the main window.
-    child<QPushButton>("applyButton")->click();
+    applyButton()->click();
     QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     QCOMPARE(fileBar->iconSize(), square(22));
     QCOMPARE(editBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
@@ -498,7 +475,7 @@ void tst_Appearance::okApplies()
     QVERIFY(showDialog());
     selectToolBar(editBar);
     chooseInCombos(0, 1);
-    child<QPushButton>("okButton")->click();
+    okButton()->click();
     QVERIFY(!dialog->isVisible());
     QCOMPARE(editBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
     QCOMPARE(editBar->iconSize(), square(16));
@@ -510,7 +487,7 @@ void tst_Appearance::cancelDropsTheChoices()
     QVERIFY(showDialog());
     selectToolBar(fileBar);
     chooseInCombos(3, 4);
-    child<QPushButton>("cancelButton")->click();
+    cancelButton()->click();
     QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
     QCOMPARE(fileBar->iconSize(), mainWindow->iconSize());
     // Shown again, the dialog shows the toolbar as it is.
@@ -525,7 +502,7 @@ void tst_Appearance::newStartsFromTheMainWindow()
     mainWindow->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     dialog->setOption(Outfitter::ToolBarAppearance);
     QVERIFY(showDialog());
-    child<QToolButton>("newButton")->click();
+    newButton()->click();
     auto *textPosition = child<QComboBox>("textPositionCombo");
     auto *iconSize = child<QComboBox>("iconSizeCombo");
     QVERIFY(textPosition->isEnabled());
@@ -533,7 +510,7 @@ void tst_Appearance::newStartsFromTheMainWindow()
     QCOMPARE(iconSize->currentText(), QStringLiteral("Default"));
     chooseInCombos(2, 3);
     const QList<QToolBar *> before = manager->toolBars();
-    child<QPushButton>("applyButton")->click();
+    applyButton()->click();
     QToolBar *created = nullptr;
     const QList<QToolBar *> after = manager->toolBars();
     for (QToolBar *toolBar : after) {
@@ -554,14 +531,14 @@ void tst_Appearance::restoreAllPutsRegisteredLooksBack()
     editBar->setIconSize(square(16));
     dialog->setOption(Outfitter::ToolBarAppearance);
     QVERIFY(showDialog());
-    child<QPushButton>("defaultButton")->click();
+    defaultButton()->click();
     selectToolBar(editBar);
     QCOMPARE(
         child<QComboBox>("textPositionCombo")->currentText(), QStringLiteral("Text beside icons"));
     QCOMPARE(child<QComboBox>("iconSizeCombo")->currentText(), QStringLiteral("Large"));
     // Nothing reaches the toolbars before Apply.
     QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonTextOnly);
-    child<QPushButton>("applyButton")->click();
+    applyButton()->click();
     QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
     QCOMPARE(fileBar->iconSize(), mainWindow->iconSize());
     QCOMPARE(editBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
@@ -577,7 +554,7 @@ void tst_Appearance::disabledWithoutToolBarOrManager()
     auto *iconSize = child<QComboBox>("iconSizeCombo");
     QVERIFY(textPosition->isEnabled());
     // The custom toolbar removed and nothing current: nothing to choose for.
-    child<QListWidget>("toolBarList")->setCurrentItem(nullptr);
+    toolBarList()->setCurrentItem(nullptr);
     QVERIFY(!textPosition->isEnabled());
     QVERIFY(!iconSize->isEnabled());
     textPosition->setCurrentIndex(3);
@@ -603,11 +580,11 @@ void tst_Appearance::optionOnWhileShown()
     chooseInCombos(0, 0);
     // Off, Apply leaves the looks alone; the choice stays in the working copy.
     dialog->setOption(Outfitter::ToolBarAppearance, false);
-    child<QPushButton>("applyButton")->click();
+    applyButton()->click();
     QCOMPARE(editBar->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
     dialog->setOption(Outfitter::ToolBarAppearance);
     QCOMPARE(child<QComboBox>("textPositionCombo")->currentText(), QStringLiteral("Icons only"));
-    child<QPushButton>("applyButton")->click();
+    applyButton()->click();
     QCOMPARE(editBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
     QCOMPARE(editBar->iconSize(), mainWindow->iconSize());
 }
@@ -939,10 +916,7 @@ QByteArray sectionPayload(const QByteArray &state, int plainSize, quint8 tag)
 
 QByteArray appearanceSection(const QByteArray &payload)
 {
-    QByteArray section;
-    QDataStream stream(&section, QIODevice::WriteOnly);
-    stream << quint8(2) << qint32(payload.size());
-    return QByteArray::fromHex("fc") + section + payload;
+    return StateBytes::block(StateBytes::section(2, payload));
 }
 
 // "fileBar" with text under 48-pixel icons.
@@ -1293,7 +1267,7 @@ void tst_Appearance::slotsOnLookSignals()
             selectToolBar(toolBar);
             chooseInCombos(3, 0); // text under icons, the main window's size
         }
-        child<QPushButton>("applyButton")->click();
+        applyButton()->click();
         break;
     }
     QVERIFY(fired);
@@ -1338,7 +1312,7 @@ void tst_Appearance::popupMenuOverrideActs()
     manager->setContextMenuEnabled(true);
     QVERIFY(showWindow(mainWindow));
     QPointer<QToolBar> target = customBar;
-    mainWindow->beforePopup = [&]() {
+    appWindow()->beforePopup = [&]() {
         if (turnsOff)
             manager->setContextMenuEnabled(false);
         else
@@ -1347,7 +1321,7 @@ void tst_Appearance::popupMenuOverrideActs()
     const QPoint pos = customBar->mapTo(mainWindow, customBar->rect().center());
     QContextMenuEvent event(QContextMenuEvent::Mouse, pos, mainWindow->mapToGlobal(pos));
     QApplication::sendEvent(mainWindow, &event);
-    mainWindow->beforePopup = nullptr;
+    appWindow()->beforePopup = nullptr;
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     if (turnsOff) {
         QVERIFY(!menu);

@@ -2,6 +2,7 @@
 // known", and the merge of actions that a newer version of the application adds to a default
 // toolbar.
 
+#include "statebytes.h"
 #include "testsupport.h"
 #include "toolbarmanager_p.h"
 
@@ -19,64 +20,12 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Bytes written by hand
 
-QByteArray be32(quint32 value)
-{
-    QByteArray bytes;
-    bytes.append(char((value >> 24) & 0xff));
-    bytes.append(char((value >> 16) & 0xff));
-    bytes.append(char((value >> 8) & 0xff));
-    bytes.append(char(value & 0xff));
-    return bytes;
-}
-
-QByteArray i32(qint32 value)
-{
-    return be32(quint32(value));
-}
-
-QByteArray u8(quint8 value)
-{
-    return QByteArray(1, char(value));
-}
-
-QByteArray str(const QString &text)
-{
-    if (text.isNull())
-        return be32(0xffffffffu);
-    QByteArray bytes = be32(quint32(text.size() * 2));
-    for (QChar c : text) {
-        bytes.append(char(c.unicode() >> 8));
-        bytes.append(char(c.unicode() & 0xff));
-    }
-    return bytes;
-}
-
-// Names as words: "|" is a separator (a null string).
-QByteArray entries(const QString &words)
-{
-    const QStringList names = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    QByteArray bytes = i32(qint32(names.size()));
-    for (const QString &name : names)
-        bytes += str(name == QLatin1String("|") ? QString() : name);
-    return bytes;
-}
-
-// One toolbar record of a default section or of "defaults known": a name and its entries.
-QByteArray toolBarEntry(const QString &name, const QString &words)
-{
-    return str(name) + entries(words);
-}
+using namespace StateBytes;
 
 // A plain state with one default record and no custom toolbar.
 QByteArray plainState(const QString &toolBar, const QString &userList)
 {
-    return be32(0xff) + i32(0) + u8(0xfe) + i32(1) + toolBarEntry(toolBar, userList) + u8(0xfd)
-        + i32(0);
-}
-
-QByteArray section(quint8 tag, const QByteArray &payload)
-{
-    return u8(tag) + i32(qint32(payload.size())) + payload;
+    return state({ rec(toolBar, userList) }, {});
 }
 
 QByteArray defaultsKnown(const QList<QPair<QString, QString>> &toolBars)
@@ -85,11 +34,6 @@ QByteArray defaultsKnown(const QList<QPair<QString, QString>> &toolBars)
     for (const auto &toolBar : toolBars)
         payload += toolBarEntry(toolBar.first, toolBar.second);
     return section(1, payload);
-}
-
-QByteArray block(const QByteArray &sections)
-{
-    return u8(0xfc) + sections;
 }
 
 // One default toolbar "tb" with the default list [a | b] and the user's list [b |], version 7.

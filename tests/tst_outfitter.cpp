@@ -1,6 +1,7 @@
 // The Customize Toolbars dialog's form, icons and shell, and what it loads from its manager when
 // it is shown, driven through its widgets.
 
+#include "dialogfixture.h"
 #include "outfitter_p.h"
 #include "testsupport.h"
 #include "toolbarmanager_p.h"
@@ -98,14 +99,9 @@ PngHeader readPngHeader(const QString &path)
     return header;
 }
 
-QColor textColour(const QVariant &value)
-{
-    return value.value<QColor>();
-}
-
 } // namespace
 
-class tst_Outfitter : public QObject
+class tst_Outfitter : public QObject, private DialogFixture
 {
     Q_OBJECT
 
@@ -156,20 +152,11 @@ private Q_SLOTS:
     void screenshot();
 
 private:
-    bool showDialog();
     QStringList treeTexts() const;
     QStringList listTexts(const QListWidget *list) const;
     QStringList expectedTexts(QToolBar *toolBar) const;
     QToolBar *firstToolBar() const;
-    QtFullToolBarManager *fullManager() const;
 
-    template<typename T> T *child(const char *name) const
-    {
-        return dialog->findChild<T *>(QLatin1String(name));
-    }
-
-    QMainWindow *mainWindow = nullptr;
-    QtToolBarManager *manager = nullptr;
     QAction *open = nullptr;
     QAction *saveClose = nullptr;
     QAction *cut = nullptr;
@@ -179,11 +166,6 @@ private:
     QToolBar *editBar = nullptr;
     QToolBar *customBar = nullptr;
     QList<QToolBar *> byPointer;
-    Outfitter *dialog = nullptr;
-
-    QTreeWidget *actionTree = nullptr;
-    QListWidget *toolBarList = nullptr;
-    QListWidget *currentToolBarList = nullptr;
 };
 
 void tst_Outfitter::init()
@@ -191,34 +173,20 @@ void tst_Outfitter::init()
 #if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 #endif
-    mainWindow = new QMainWindow;
-    open = new QAction(QStringLiteral("&Open"), mainWindow);
-    open->setObjectName(QStringLiteral("open"));
+    makeMainWindow();
+    open = addAction("open", QStringLiteral("&Open"));
     open->setIcon(QIcon(QStringLiteral(":/outfitter/images/up.png")));
-    saveClose = new QAction(QStringLiteral("Save && &Close"), mainWindow);
-    saveClose->setObjectName(QStringLiteral("saveClose"));
-    cut = new QAction(QStringLiteral("Cu&t"), mainWindow);
-    cut->setObjectName(QStringLiteral("cut"));
-    paste = new QAction(QStringLiteral("Paste"), mainWindow);
-    paste->setObjectName(QStringLiteral("paste"));
+    saveClose = addAction("saveClose", QStringLiteral("Save && &Close"));
+    cut = addAction("cut", QStringLiteral("Cu&t"));
+    paste = addAction("paste", QStringLiteral("Paste"));
     find = new QToolBarWidgetAction(mainWindow);
     find->setText(QStringLiteral("Fi&nd"));
     find->setObjectName(QStringLiteral("find"));
 
-    fileBar = new QToolBar(mainWindow);
-    fileBar->setObjectName(QStringLiteral("fileBar"));
-    fileBar->addAction(open);
-    fileBar->addSeparator();
-    fileBar->addAction(saveClose);
-    fileBar->addAction(find);
-    editBar = new QToolBar(mainWindow);
-    editBar->setObjectName(QStringLiteral("editBar"));
-    editBar->addAction(cut);
-    mainWindow->addToolBar(fileBar);
-    mainWindow->addToolBar(editBar);
+    fileBar = addToolBar("fileBar", QString(), { open, nullptr, saveClose, find });
+    editBar = addToolBar("editBar", QString(), { cut });
 
-    manager = new QtToolBarManager;
-    manager->setMainWindow(mainWindow);
+    makeManager();
     manager->addToolBar(fileBar, QStringLiteral("&File"));
     manager->addToolBar(editBar, QStringLiteral("Edit"));
     manager->addAction(paste, QStringLiteral("Edit"));
@@ -234,35 +202,16 @@ void tst_Outfitter::init()
     byPointer.at(1)->setWindowTitle(QStringLiteral("Alpha"));
     byPointer.at(2)->setWindowTitle(QStringLiteral("Mike"));
 
-    dialog = new Outfitter;
-    dialog->setToolBarManager(manager);
-    actionTree = child<QTreeWidget>("actionTree");
-    toolBarList = child<QListWidget>("toolBarList");
-    currentToolBarList = child<QListWidget>("currentToolBarList");
-    QVERIFY(actionTree);
-    QVERIFY(toolBarList);
-    QVERIFY(currentToolBarList);
+    makeDialog();
+    QVERIFY(actionTree());
+    QVERIFY(toolBarList());
+    QVERIFY(currentToolBarList());
 }
 
 void tst_Outfitter::cleanup()
 {
-    delete dialog;
-    dialog = nullptr;
-    delete manager;
-    manager = nullptr;
-    delete mainWindow;
-    mainWindow = nullptr;
+    destroy();
     byPointer.clear();
-}
-
-bool tst_Outfitter::showDialog()
-{
-    return showWindow(dialog);
-}
-
-QtFullToolBarManager *tst_Outfitter::fullManager() const
-{
-    return QtToolBarManagerPrivate::get(manager)->manager;
 }
 
 QToolBar *tst_Outfitter::firstToolBar() const
@@ -274,8 +223,8 @@ QStringList tst_Outfitter::treeTexts() const
 {
     // Top-level items as they are, children indented by two spaces.
     QStringList texts;
-    for (int i = 0; i < actionTree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *top = actionTree->topLevelItem(i);
+    for (int i = 0; i < actionTree()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *top = actionTree()->topLevelItem(i);
         texts.append(top->text(0));
         for (int j = 0; j < top->childCount(); ++j)
             texts.append(QStringLiteral("  ") + top->child(j)->text(0));
@@ -402,13 +351,13 @@ void tst_Outfitter::formWindow()
     QCOMPARE(named.objectName(), QStringLiteral("Outfitter"));
 
     // The tree shows one column with neither header nor root decoration.
-    QCOMPARE(actionTree->columnCount(), 1);
-    QVERIFY(actionTree->isHeaderHidden());
-    QVERIFY(!actionTree->rootIsDecorated());
-    QCOMPARE(actionTree->headerItem()->text(0), QStringLiteral("1"));
-    QVERIFY(actionTree->tabKeyNavigation());
-    QVERIFY(toolBarList->tabKeyNavigation());
-    QVERIFY(currentToolBarList->tabKeyNavigation());
+    QCOMPARE(actionTree()->columnCount(), 1);
+    QVERIFY(actionTree()->isHeaderHidden());
+    QVERIFY(!actionTree()->rootIsDecorated());
+    QCOMPARE(actionTree()->headerItem()->text(0), QStringLiteral("1"));
+    QVERIFY(actionTree()->tabKeyNavigation());
+    QVERIFY(toolBarList()->tabKeyNavigation());
+    QVERIFY(currentToolBarList()->tabKeyNavigation());
 
     // OK is the one default button, and Restore All never becomes one.
     const auto pushButtons = dialog->findChildren<QPushButton *>();
@@ -418,9 +367,8 @@ void tst_Outfitter::formWindow()
     }
 
     // The renamer keeps its text; the others show their icons.
-    auto *renameButton = child<QToolButton>("renameButton");
-    QVERIFY(renameButton->icon().isNull());
-    QCOMPARE(renameButton->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    QVERIFY(renameButton()->icon().isNull());
+    QCOMPARE(renameButton()->toolButtonStyle(), Qt::ToolButtonIconOnly);
 }
 
 void tst_Outfitter::gridPlacement_data()
@@ -547,14 +495,12 @@ void tst_Outfitter::spacers()
     // The arrows stay together at the top of their column however tall the dialog grows.
     dialog->resize(487, 900);
     QVERIFY(showDialog());
-    auto *up = child<QToolButton>("upButton");
-    auto *down = child<QToolButton>("downButton");
+    auto *up = upButton();
+    auto *down = downButton();
     QCOMPARE(up->height(), up->sizeHint().height());
-    QVERIFY(down->geometry().bottom() < currentToolBarList->geometry().center().y());
-    QVERIFY(child<QPushButton>("defaultButton")->x() < child<QPushButton>("okButton")->x());
-    QVERIFY(child<QPushButton>("okButton")->x()
-            - child<QPushButton>("defaultButton")->geometry().right()
-        > 61);
+    QVERIFY(down->geometry().bottom() < currentToolBarList()->geometry().center().y());
+    QVERIFY(defaultButton()->x() < okButton()->x());
+    QVERIFY(okButton()->x() - defaultButton()->geometry().right() > 61);
 }
 
 void tst_Outfitter::tabOrder()
@@ -568,7 +514,7 @@ void tst_Outfitter::tabOrder()
 
     // Walk the whole focus chain once, keeping the widgets of the tab order in the order met.
     QStringList met;
-    QWidget *start = actionTree;
+    QWidget *start = actionTree();
     QWidget *widget = start;
     do {
         if (chain.contains(widget->objectName()) && !met.contains(widget->objectName()))
@@ -701,14 +647,14 @@ void tst_Outfitter::privateSlotDispatch()
     // A slot with an item argument reaches the private object with that item.
     QVERIFY(showDialog());
     QListWidgetItem *other = nullptr;
-    for (int row = 0; row < toolBarList->count(); ++row) {
-        if (toolBarList->item(row)->text() == QStringLiteral("Alpha"))
-            other = toolBarList->item(row);
+    for (int row = 0; row < toolBarList()->count(); ++row) {
+        if (toolBarList()->item(row)->text() == QStringLiteral("Alpha"))
+            other = toolBarList()->item(row);
     }
     QVERIFY(other);
     QVERIFY(QMetaObject::invokeMethod(
         dialog, "currentToolBarChanged", Q_ARG(QListWidgetItem *, other)));
-    QCOMPARE(listTexts(currentToolBarList), expectedTexts(byPointer.at(1)));
+    QCOMPARE(listTexts(currentToolBarList()), expectedTexts(byPointer.at(1)));
 
     // An argument-less slot is dispatched too: Cancel closes the dialog.
     QVERIFY(QMetaObject::invokeMethod(dialog, "cancelClicked"));
@@ -720,7 +666,7 @@ void tst_Outfitter::privateSlotDispatch()
 
 void tst_Outfitter::loadsTree()
 {
-    QVERIFY(actionTree->topLevelItemCount() == 0);
+    QVERIFY(actionTree()->topLevelItemCount() == 0);
     QVERIFY(showDialog());
 
     // "&File" sorts before "Edit": the manager's code-unit order is kept.
@@ -729,11 +675,11 @@ void tst_Outfitter::loadsTree()
         QStringLiteral("  Cut"), QStringLiteral("  Paste") };
     QCOMPARE(treeTexts(), expected);
 
-    QTreeWidgetItem *separator = actionTree->topLevelItem(0);
-    QCOMPARE(actionTree->currentItem(), separator);
+    QTreeWidgetItem *separator = actionTree()->topLevelItem(0);
+    QCOMPARE(actionTree()->currentItem(), separator);
     QCOMPARE(separator->childCount(), 0);
-    for (int i = 1; i < actionTree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *category = actionTree->topLevelItem(i);
+    for (int i = 1; i < actionTree()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *category = actionTree()->topLevelItem(i);
         QVERIFY(category->isExpanded());
         for (int j = 0; j < category->childCount(); ++j) {
             QTreeWidgetItem *item = category->child(j);
@@ -741,7 +687,7 @@ void tst_Outfitter::loadsTree()
             QVERIFY(item->flags() & Qt::ItemIsDragEnabled);
         }
     }
-    QTreeWidgetItem *openItem = actionTree->topLevelItem(1)->child(0);
+    QTreeWidgetItem *openItem = actionTree()->topLevelItem(1)->child(0);
     QVERIFY(!openItem->icon(0).isNull());
     QCOMPARE(openItem->icon(0).cacheKey(), open->icon().cacheKey());
     QVERIFY(!separator->data(0, Qt::TextAlignmentRole).isValid());
@@ -753,17 +699,17 @@ void tst_Outfitter::loadsToolBars()
     QVERIFY(showDialog());
 
     // Sorted by title; the manager's first toolbar (lowest address) is current.
-    QCOMPARE(listTexts(toolBarList),
+    QCOMPARE(listTexts(toolBarList()),
         QStringList({ QStringLiteral("Alpha"), QStringLiteral("Mike"), QStringLiteral("Zulu") }));
-    QCOMPARE(toolBarList->currentItem()->text(), firstToolBar()->windowTitle());
-    QCOMPARE(toolBarList->currentRow(), 2);
+    QCOMPARE(toolBarList()->currentItem()->text(), firstToolBar()->windowTitle());
+    QCOMPARE(toolBarList()->currentRow(), 2);
 
-    for (int row = 0; row < toolBarList->count(); ++row) {
-        QListWidgetItem *item = toolBarList->item(row);
+    for (int row = 0; row < toolBarList()->count(); ++row) {
+        QListWidgetItem *item = toolBarList()->item(row);
         const bool custom = item->text() == customBar->windowTitle();
         QCOMPARE(bool(item->flags() & Qt::ItemIsEditable), custom);
         QCOMPARE(
-            textColour(item->data(Qt::ForegroundRole)), custom ? QColor() : QColor(Qt::darkGreen));
+            textColor(item->data(Qt::ForegroundRole)), custom ? QColor() : QColor(Qt::darkGreen));
     }
 
     // The working copy holds an entry per toolbar, named by its title, with its current list.
@@ -787,11 +733,11 @@ void tst_Outfitter::loadsCurrentToolBar()
 {
     QVERIFY(showDialog());
 
-    QCOMPARE(listTexts(currentToolBarList), expectedTexts(firstToolBar()));
-    QCOMPARE(currentToolBarList->currentRow(), 0);
+    QCOMPARE(listTexts(currentToolBarList()), expectedTexts(firstToolBar()));
+    QCOMPARE(currentToolBarList()->currentRow(), 0);
     const QList<QAction *> actions = fullManager()->toolBarsActions().value(firstToolBar());
-    for (int row = 0; row < currentToolBarList->count(); ++row) {
-        QListWidgetItem *item = currentToolBarList->item(row);
+    for (int row = 0; row < currentToolBarList()->count(); ++row) {
+        QListWidgetItem *item = currentToolBarList()->item(row);
         if (actions.at(row)) {
             QCOMPARE(item->data(Qt::TextAlignmentRole).toInt(), 0x881);
             QCOMPARE(item->icon().cacheKey(), actions.at(row)->icon().cacheKey());
@@ -806,19 +752,19 @@ void tst_Outfitter::widgetActionIsBlue()
 {
     QVERIFY(showDialog());
 
-    const auto inTree = actionTree->findItems(QStringLiteral("Find"), Qt::MatchRecursive);
+    const auto inTree = actionTree()->findItems(QStringLiteral("Find"), Qt::MatchRecursive);
     QCOMPARE(inTree.size(), 1);
-    QCOMPARE(textColour(inTree.first()->data(0, Qt::ForegroundRole)), QColor(Qt::blue));
-    const auto plain = actionTree->findItems(QStringLiteral("Open"), Qt::MatchRecursive);
+    QCOMPARE(textColor(inTree.first()->data(0, Qt::ForegroundRole)), QColor(Qt::blue));
+    const auto plain = actionTree()->findItems(QStringLiteral("Open"), Qt::MatchRecursive);
     QCOMPARE(plain.size(), 1);
     QVERIFY(!plain.first()->data(0, Qt::ForegroundRole).isValid());
 
-    toolBarList->setCurrentItem(
-        toolBarList->findItems(fileBar->windowTitle(), Qt::MatchExactly).value(0));
-    QCOMPARE(listTexts(currentToolBarList), expectedTexts(fileBar));
-    for (int row = 0; row < currentToolBarList->count(); ++row) {
-        QListWidgetItem *item = currentToolBarList->item(row);
-        QCOMPARE(textColour(item->data(Qt::ForegroundRole)),
+    toolBarList()->setCurrentItem(
+        toolBarList()->findItems(fileBar->windowTitle(), Qt::MatchExactly).value(0));
+    QCOMPARE(listTexts(currentToolBarList()), expectedTexts(fileBar));
+    for (int row = 0; row < currentToolBarList()->count(); ++row) {
+        QListWidgetItem *item = currentToolBarList()->item(row);
+        QCOMPARE(textColor(item->data(Qt::ForegroundRole)),
             item->text() == QStringLiteral("Find") ? QColor(Qt::blue) : QColor());
     }
 
@@ -834,11 +780,11 @@ void tst_Outfitter::choosingAnotherToolBar()
 {
     QVERIFY(showDialog());
     for (QToolBar *toolBar : std::as_const(byPointer)) {
-        const auto items = toolBarList->findItems(toolBar->windowTitle(), Qt::MatchExactly);
+        const auto items = toolBarList()->findItems(toolBar->windowTitle(), Qt::MatchExactly);
         QCOMPARE(items.size(), 1);
-        toolBarList->setCurrentItem(items.first());
-        QCOMPARE(listTexts(currentToolBarList), expectedTexts(toolBar));
-        QCOMPARE(currentToolBarList->currentRow(), 0);
+        toolBarList()->setCurrentItem(items.first());
+        QCOMPARE(listTexts(currentToolBarList()), expectedTexts(toolBar));
+        QCOMPARE(currentToolBarList()->currentRow(), 0);
     }
 }
 
@@ -876,11 +822,11 @@ void tst_Outfitter::buttonStates()
     if (toolBar == QStringLiteral("customBar"))
         chosen = customBar;
     QVERIFY(chosen);
-    toolBarList->setCurrentItem(
-        toolBarList->findItems(chosen->windowTitle(), Qt::MatchExactly).value(0));
-    currentToolBarList->setCurrentRow(row);
+    toolBarList()->setCurrentItem(
+        toolBarList()->findItems(chosen->windowTitle(), Qt::MatchExactly).value(0));
+    currentToolBarList()->setCurrentRow(row);
     if (categoryChosen)
-        actionTree->setCurrentItem(actionTree->topLevelItem(1));
+        actionTree()->setCurrentItem(actionTree()->topLevelItem(1));
 
     const char *const buttons[] = { "newButton", "removeButton", "renameButton", "upButton",
         "downButton", "leftButton", "rightButton" };
@@ -933,10 +879,10 @@ void tst_Outfitter::managerWithoutToolBars()
     QCOMPARE(treeTexts(),
         QStringList({ SeparatorText, QStringLiteral("Tools"), QStringLiteral("  Plain"),
             QStringLiteral("  Loose") }));
-    QCOMPARE(textColour(actionTree->topLevelItem(1)->child(1)->data(0, Qt::ForegroundRole)),
+    QCOMPARE(textColor(actionTree()->topLevelItem(1)->child(1)->data(0, Qt::ForegroundRole)),
         QColor(Qt::blue));
-    QCOMPARE(toolBarList->count(), 0);
-    QCOMPARE(currentToolBarList->count(), 0);
+    QCOMPARE(toolBarList()->count(), 0);
+    QCOMPARE(currentToolBarList()->count(), 0);
 
     // A widget action on no toolbar is known, with no holder.
     OutfitterPrivate *d = OutfitterPrivate::get(dialog);
@@ -988,8 +934,8 @@ void tst_Outfitter::translatorInstalledLaterChangesNothing()
     QCoreApplication::removeTranslator(&translator);
 
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Customize Toolbars"));
-    QCOMPARE(child<QPushButton>("okButton")->text(), QStringLiteral("OK"));
-    QCOMPARE(actionTree->topLevelItem(0)->text(0), SeparatorText);
+    QCOMPARE(okButton()->text(), QStringLiteral("OK"));
+    QCOMPARE(actionTree()->topLevelItem(0)->text(0), SeparatorText);
 }
 
 // --- the manager ------------------------------------------------------------------------------
@@ -997,19 +943,19 @@ void tst_Outfitter::translatorInstalledLaterChangesNothing()
 void tst_Outfitter::setSameManagerKeepsEdits()
 {
     QVERIFY(showDialog());
-    const int before = currentToolBarList->count();
-    QTest::mouseClick(child<QToolButton>("leftButton"), Qt::LeftButton);
-    QCOMPARE(currentToolBarList->count(), before - 1);
+    const int before = currentToolBarList()->count();
+    QTest::mouseClick(leftButton(), Qt::LeftButton);
+    QCOMPARE(currentToolBarList()->count(), before - 1);
 
     dialog->setToolBarManager(manager);
-    QCOMPARE(currentToolBarList->count(), before - 1);
+    QCOMPARE(currentToolBarList()->count(), before - 1);
     QCOMPARE(OutfitterPrivate::get(dialog)->allEntries.size(), 3);
 }
 
 void tst_Outfitter::setOtherManagerReloads()
 {
     QVERIFY(showDialog());
-    QTest::mouseClick(child<QToolButton>("leftButton"), Qt::LeftButton);
+    QTest::mouseClick(leftButton(), Qt::LeftButton);
 
     // Another manager of the same main window is another manager all the same.
     QtToolBarManager other;
@@ -1023,8 +969,8 @@ void tst_Outfitter::setOtherManagerReloads()
     QCOMPARE(treeTexts(),
         QStringList({ SeparatorText, QStringLiteral("Tools"), QStringLiteral("  Paste"),
             QStringLiteral("  Cut") }));
-    QCOMPARE(listTexts(toolBarList), QStringList({ QStringLiteral("Other") }));
-    QCOMPARE(listTexts(currentToolBarList),
+    QCOMPARE(listTexts(toolBarList()), QStringList({ QStringLiteral("Other") }));
+    QCOMPARE(listTexts(currentToolBarList()),
         QStringList({ QStringLiteral("Paste"), QStringLiteral("Cut") }));
     QCOMPARE(OutfitterPrivate::get(dialog)->allEntries.size(), 1);
 
@@ -1034,29 +980,29 @@ void tst_Outfitter::setOtherManagerReloads()
 
     // Going back loads the first manager afresh.
     dialog->setToolBarManager(manager);
-    QCOMPARE(listTexts(currentToolBarList), expectedTexts(firstToolBar()));
+    QCOMPARE(listTexts(currentToolBarList()), expectedTexts(firstToolBar()));
 }
 
 void tst_Outfitter::setNullManagerEmpties()
 {
     QVERIFY(showDialog());
     dialog->setToolBarManager(nullptr);
-    QCOMPARE(actionTree->topLevelItemCount(), 0);
-    QCOMPARE(toolBarList->count(), 0);
-    QCOMPARE(currentToolBarList->count(), 0);
+    QCOMPARE(actionTree()->topLevelItemCount(), 0);
+    QCOMPARE(toolBarList()->count(), 0);
+    QCOMPARE(currentToolBarList()->count(), 0);
     QVERIFY(OutfitterPrivate::get(dialog)->allEntries.isEmpty());
-    QVERIFY(!child<QToolButton>("newButton")->isEnabled());
-    QVERIFY(!child<QToolButton>("rightButton")->isEnabled());
+    QVERIFY(!newButton()->isEnabled());
+    QVERIFY(!rightButton()->isEnabled());
 }
 
 void tst_Outfitter::managerChosenWhileHidden()
 {
     // Nothing is loaded before the dialog is shown.
-    QCOMPARE(actionTree->topLevelItemCount(), 0);
-    QCOMPARE(toolBarList->count(), 0);
-    QVERIFY(!child<QToolButton>("newButton")->isEnabled());
+    QCOMPARE(actionTree()->topLevelItemCount(), 0);
+    QCOMPARE(toolBarList()->count(), 0);
+    QVERIFY(!newButton()->isEnabled());
     QVERIFY(showDialog());
-    QVERIFY(child<QToolButton>("newButton")->isEnabled());
+    QVERIFY(newButton()->isEnabled());
 }
 
 void tst_Outfitter::managerDestroyedWhileShown()
@@ -1065,9 +1011,9 @@ void tst_Outfitter::managerDestroyedWhileShown()
     delete manager;
     manager = nullptr;
 
-    QCOMPARE(actionTree->topLevelItemCount(), 0);
-    QCOMPARE(toolBarList->count(), 0);
-    QCOMPARE(currentToolBarList->count(), 0);
+    QCOMPARE(actionTree()->topLevelItemCount(), 0);
+    QCOMPARE(toolBarList()->count(), 0);
+    QCOMPARE(currentToolBarList()->count(), 0);
     QVERIFY(OutfitterPrivate::get(dialog)->toolBarManager.isNull());
     const char *const editing[] = { "newButton", "removeButton", "renameButton", "upButton",
         "downButton", "leftButton", "rightButton" };
@@ -1075,10 +1021,10 @@ void tst_Outfitter::managerDestroyedWhileShown()
         QVERIFY2(!child<QToolButton>(name)->isEnabled(), name);
 
     // The commands that would reach for a manager find none.
-    QTest::mouseClick(child<QPushButton>("defaultButton"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>("applyButton"), Qt::LeftButton);
+    QTest::mouseClick(defaultButton(), Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     dialog->setToolBarManager(nullptr);
-    QTest::mouseClick(child<QPushButton>("okButton"), Qt::LeftButton);
+    QTest::mouseClick(okButton(), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
 }
 
@@ -1096,10 +1042,10 @@ void tst_Outfitter::actionDestroyedWhileShown()
     QFETCH(bool, unregisteredFirst);
     QVERIFY(showDialog());
     const QList<QListWidgetItem *> items
-        = toolBarList->findItems(customBar->windowTitle(), Qt::MatchExactly);
+        = toolBarList()->findItems(customBar->windowTitle(), Qt::MatchExactly);
     QCOMPARE(items.size(), 1);
-    toolBarList->setCurrentItem(items.first());
-    QCOMPARE(listTexts(currentToolBarList),
+    toolBarList()->setCurrentItem(items.first());
+    QCOMPARE(listTexts(currentToolBarList()),
         QStringList({ QStringLiteral("Paste"), SeparatorText, QStringLiteral("Cut") }));
     QVERIFY(treeTexts().contains(QStringLiteral("  Cut")));
 
@@ -1109,9 +1055,9 @@ void tst_Outfitter::actionDestroyedWhileShown()
     cut = nullptr;
 
     QCOMPARE(
-        listTexts(currentToolBarList), QStringList({ QStringLiteral("Paste"), SeparatorText }));
+        listTexts(currentToolBarList()), QStringList({ QStringLiteral("Paste"), SeparatorText }));
     QVERIFY(!treeTexts().contains(QStringLiteral("  Cut")));
-    QTest::mouseClick(child<QPushButton>("applyButton"), Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(actionLayout(fullManager()->toolBarsActions().value(customBar)),
         actionLayout({ paste, nullptr }));
     QCOMPARE(actionLayout(fullManager()->toolBarsActions().value(editBar)), QString());
@@ -1125,11 +1071,11 @@ void tst_Outfitter::managerDestroyedWhileHidden()
     manager = nullptr;
 
     QVERIFY(showDialog());
-    QCOMPARE(actionTree->topLevelItemCount(), 0);
-    QCOMPARE(toolBarList->count(), 0);
-    QVERIFY(!child<QToolButton>("newButton")->isEnabled());
-    QTest::mouseClick(child<QPushButton>("applyButton"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>("defaultButton"), Qt::LeftButton);
+    QCOMPARE(actionTree()->topLevelItemCount(), 0);
+    QCOMPARE(toolBarList()->count(), 0);
+    QVERIFY(!newButton()->isEnabled());
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
+    QTest::mouseClick(defaultButton(), Qt::LeftButton);
 }
 
 // --- showing and hiding -----------------------------------------------------------------------
@@ -1137,8 +1083,8 @@ void tst_Outfitter::managerDestroyedWhileHidden()
 void tst_Outfitter::minimiseKeepsWorkingCopy()
 {
     QVERIFY(showDialog());
-    const int before = currentToolBarList->count();
-    QTest::mouseClick(child<QToolButton>("leftButton"), Qt::LeftButton);
+    const int before = currentToolBarList()->count();
+    QTest::mouseClick(leftButton(), Qt::LeftButton);
 
     // Minimising and restoring reach the dialog as spontaneous hide and show events.
     dialog->showMinimized();
@@ -1146,23 +1092,23 @@ void tst_Outfitter::minimiseKeepsWorkingCopy()
     dialog->showNormal();
     QVERIFY(!dialog->isMinimized());
 
-    QCOMPARE(currentToolBarList->count(), before - 1);
-    QCOMPARE(actionTree->topLevelItemCount(), 3);
-    QCOMPARE(toolBarList->count(), 3);
+    QCOMPARE(currentToolBarList()->count(), before - 1);
+    QCOMPARE(actionTree()->topLevelItemCount(), 3);
+    QCOMPARE(toolBarList()->count(), 3);
     QCOMPARE(OutfitterPrivate::get(dialog)->allEntries.size(), 3);
 }
 
 void tst_Outfitter::hideDropsWorkingCopy()
 {
     QVERIFY(showDialog());
-    const int before = currentToolBarList->count();
-    QTest::mouseClick(child<QToolButton>("leftButton"), Qt::LeftButton);
+    const int before = currentToolBarList()->count();
+    QTest::mouseClick(leftButton(), Qt::LeftButton);
 
     dialog->hide();
     OutfitterPrivate *d = OutfitterPrivate::get(dialog);
-    QCOMPARE(actionTree->topLevelItemCount(), 0);
-    QCOMPARE(toolBarList->count(), 0);
-    QCOMPARE(currentToolBarList->count(), 0);
+    QCOMPARE(actionTree()->topLevelItemCount(), 0);
+    QCOMPARE(toolBarList()->count(), 0);
+    QCOMPARE(currentToolBarList()->count(), 0);
     QVERIFY(d->allEntries.isEmpty());
     QVERIFY(d->entryToActions.isEmpty());
     QVERIFY(d->toolBarToEntry.isEmpty());
@@ -1170,15 +1116,15 @@ void tst_Outfitter::hideDropsWorkingCopy()
     QVERIFY(d->widgetActionToEntry.isEmpty());
     QVERIFY(!d->currentEntry);
     QVERIFY(!d->currentActionItem);
-    QVERIFY(!child<QToolButton>("newButton")->isEnabled());
+    QVERIFY(!newButton()->isEnabled());
 
     // Nothing reached the manager; the next show reloads from it.
     QCOMPARE(fullManager()->toolBarsActions().value(firstToolBar()).size(), before);
     QVERIFY(showDialog());
-    QCOMPARE(listTexts(currentToolBarList), expectedTexts(firstToolBar()));
+    QCOMPARE(listTexts(currentToolBarList()), expectedTexts(firstToolBar()));
 
     // Closing the window is a hide by the program, too.
-    QTest::mouseClick(child<QToolButton>("leftButton"), Qt::LeftButton);
+    QTest::mouseClick(leftButton(), Qt::LeftButton);
     dialog->close();
     QVERIFY(OutfitterPrivate::get(dialog)->allEntries.isEmpty());
 }
@@ -1186,7 +1132,7 @@ void tst_Outfitter::hideDropsWorkingCopy()
 void tst_Outfitter::destroyShownDialog()
 {
     QVERIFY(showDialog());
-    QTest::mouseClick(child<QToolButton>("leftButton"), Qt::LeftButton);
+    QTest::mouseClick(leftButton(), Qt::LeftButton);
     const QMap<QToolBar *, QList<QAction *>> before = fullManager()->toolBarsActions();
     delete dialog;
     dialog = nullptr;
@@ -1201,8 +1147,8 @@ void tst_Outfitter::screenshot()
     if (path.isEmpty())
         QSKIP("OUTFITTER_SCREENSHOT is not set");
     QVERIFY(showDialog());
-    toolBarList->setCurrentItem(
-        toolBarList->findItems(fileBar->windowTitle(), Qt::MatchExactly).value(0));
+    toolBarList()->setCurrentItem(
+        toolBarList()->findItems(fileBar->windowTitle(), Qt::MatchExactly).value(0));
     QVERIFY(dialog->grab().save(path));
 }
 

@@ -1,8 +1,8 @@
 // The dialog's editing commands, Apply, OK, Cancel and Restore All, driven through its widgets
 // the way a user drives them, and checked on the real toolbars of the main window.
 
+#include "dialogfixture.h"
 #include "invariants.h"
-#include "outfitter.h"
 #include "testsupport.h"
 #include "toolbarmanager_p.h"
 
@@ -36,13 +36,6 @@ const QString DefaultLayouts = QStringLiteral("Edit: gamma,widget; File: alpha,|
 // What makeEdits() leaves in the working copy.
 const QString EditedLayouts = QStringLiteral("Edit: gamma; File: |,beta; Road: delta,|,widget");
 
-QColor textColor(const QVariant &value)
-{
-    if (value.userType() == qMetaTypeId<QColor>())
-        return value.value<QColor>();
-    return value.value<QBrush>().color();
-}
-
 bool isBlue(const QListWidgetItem *item)
 {
     return item && textColor(item->data(Qt::ForegroundRole)) == QColor(Qt::blue);
@@ -68,7 +61,7 @@ QString pointerText(const void *pointer)
 
 } // namespace
 
-class tst_OutfitterCommands : public QObject
+class tst_OutfitterCommands : public QObject, private EditingFixture
 {
     Q_OBJECT
 
@@ -104,11 +97,7 @@ private Q_SLOTS:
     void customizationRoad();
 
 private:
-    QtFullToolBarManager *fullManager() const;
     bool openDialog();
-    QListWidgetItem *toolBarItem(const QString &title) const;
-    void chooseToolBar(const QString &title);
-    QTreeWidgetItem *treeItem(const QString &text) const;
     void chooseTreeItem(const QString &text);
     QLineEdit *editorOf(QListWidgetItem *item) const;
     QString typeName(QListWidgetItem *item, const QString &name);
@@ -126,33 +115,8 @@ private:
     QString toolBarsInWindow() const;
     QString managedToolBars() const;
 
-    QMainWindow *mainWindow = nullptr;
-    QtToolBarManager *manager = nullptr;
     QList<QAction *> actions;
-    QAction *alpha = nullptr;
-    QAction *beta = nullptr;
-    QAction *gamma = nullptr;
-    QAction *delta = nullptr;
-    QAction *widgetAction = nullptr;
-    QToolBar *fileBar = nullptr;
-    QToolBar *editBar = nullptr;
     QPointer<QToolBar> mine;
-    QPointer<Outfitter> dialog;
-
-    QTreeWidget *actionTree = nullptr;
-    QListWidget *toolBarList = nullptr;
-    QListWidget *currentToolBarList = nullptr;
-    QAbstractButton *newButton = nullptr;
-    QAbstractButton *removeButton = nullptr;
-    QAbstractButton *renameButton = nullptr;
-    QAbstractButton *upButton = nullptr;
-    QAbstractButton *downButton = nullptr;
-    QAbstractButton *leftButton = nullptr;
-    QAbstractButton *rightButton = nullptr;
-    QAbstractButton *defaultButton = nullptr;
-    QAbstractButton *okButton = nullptr;
-    QAbstractButton *applyButton = nullptr;
-    QAbstractButton *cancelButton = nullptr;
 };
 
 // Main window with File [Alpha, separator, Beta] and Edit [Gamma, Widget] as default toolbars,
@@ -162,119 +126,44 @@ void tst_OutfitterCommands::init()
 #if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 #endif
-    mainWindow = new QMainWindow;
-    const auto makeAction = [this](const char *name, const QString &text) {
-        auto *action = new QAction(text, mainWindow);
-        action->setObjectName(QLatin1String(name));
-        return action;
-    };
-    alpha = makeAction("alpha", QStringLiteral("&Alpha"));
-    beta = makeAction("beta", QStringLiteral("Beta"));
-    gamma = makeAction("gamma", QStringLiteral("Gamma"));
-    delta = makeAction("delta", QStringLiteral("Delta"));
-    widgetAction = new QToolBarWidgetAction(mainWindow);
-    widgetAction->setText(QStringLiteral("Widget"));
-    widgetAction->setObjectName(QStringLiteral("widget"));
+    makeEditingWindow(
+        [](QObject *parent) -> QAction * { return new QToolBarWidgetAction(parent); });
     actions = { alpha, beta, gamma, delta, widgetAction };
-
-    fileBar = new QToolBar(QStringLiteral("File"), mainWindow);
-    fileBar->setObjectName(QStringLiteral("fileBar"));
-    fileBar->addAction(alpha);
-    fileBar->addSeparator();
-    fileBar->addAction(beta);
-    mainWindow->addToolBar(fileBar);
-    editBar = new QToolBar(QStringLiteral("Edit"), mainWindow);
-    editBar->setObjectName(QStringLiteral("editBar"));
-    editBar->addAction(gamma);
-    editBar->addAction(widgetAction);
-    mainWindow->addToolBar(editBar);
-
-    manager = new QtToolBarManager;
-    manager->setMainWindow(mainWindow);
-    manager->addToolBar(fileBar, QStringLiteral("Main"));
-    manager->addToolBar(editBar, QStringLiteral("Tools"));
-    manager->addAction(delta, QStringLiteral("More"));
     mine = fullManager()->createToolBar(QStringLiteral("Mine"));
     QVERIFY(mine);
     fullManager()->setToolBar(mine, { delta });
     QCOMPARE(realLayouts(), InitialLayouts);
 
-    dialog = new Outfitter;
-    dialog->setToolBarManager(manager);
-    actionTree = dialog->findChild<QTreeWidget *>(QStringLiteral("actionTree"));
-    toolBarList = dialog->findChild<QListWidget *>(QStringLiteral("toolBarList"));
-    currentToolBarList = dialog->findChild<QListWidget *>(QStringLiteral("currentToolBarList"));
-    const auto button = [this](const char *name) {
-        return dialog->findChild<QAbstractButton *>(QLatin1String(name));
-    };
-    newButton = button("newButton");
-    removeButton = button("removeButton");
-    renameButton = button("renameButton");
-    upButton = button("upButton");
-    downButton = button("downButton");
-    leftButton = button("leftButton");
-    rightButton = button("rightButton");
-    defaultButton = button("defaultButton");
-    okButton = button("okButton");
-    applyButton = button("applyButton");
-    cancelButton = button("cancelButton");
-    QVERIFY(actionTree && toolBarList && currentToolBarList);
-    QVERIFY(newButton && removeButton && renameButton && upButton && downButton && leftButton
-        && rightButton && defaultButton && okButton && applyButton && cancelButton);
+    makeDialog();
+    QVERIFY(actionTree() && toolBarList() && currentToolBarList());
+    QVERIFY(newButton() && removeButton() && renameButton() && upButton() && downButton()
+        && leftButton() && rightButton() && defaultButton() && okButton() && applyButton()
+        && cancelButton());
 }
 
 void tst_OutfitterCommands::cleanup()
 {
-    delete dialog;
-    dialog = nullptr;
-    delete manager;
-    manager = nullptr;
-    delete mainWindow;
-    mainWindow = nullptr;
+    destroy();
     actions.clear();
-}
-
-QtFullToolBarManager *tst_OutfitterCommands::fullManager() const
-{
-    return QtToolBarManagerPrivate::get(manager)->manager;
 }
 
 bool tst_OutfitterCommands::openDialog()
 {
-    return showWindow(dialog);
-}
-
-QListWidgetItem *tst_OutfitterCommands::toolBarItem(const QString &title) const
-{
-    const auto items = toolBarList->findItems(title, Qt::MatchExactly);
-    return items.isEmpty() ? nullptr : items.first();
-}
-
-void tst_OutfitterCommands::chooseToolBar(const QString &title)
-{
-    QListWidgetItem *item = toolBarItem(title);
-    QVERIFY2(item, qPrintable(title));
-    toolBarList->setCurrentItem(item);
-}
-
-QTreeWidgetItem *tst_OutfitterCommands::treeItem(const QString &text) const
-{
-    const auto items = actionTree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    return items.isEmpty() ? nullptr : items.first();
+    return showDialog();
 }
 
 void tst_OutfitterCommands::chooseTreeItem(const QString &text)
 {
     QTreeWidgetItem *item = treeItem(text);
     QVERIFY2(item, qPrintable(text));
-    actionTree->setCurrentItem(item);
+    actionTree()->setCurrentItem(item);
 }
 
 // The in-place editor that the view holds open on the item, if any.
 QLineEdit *tst_OutfitterCommands::editorOf(QListWidgetItem *item) const
 {
-    const QModelIndex index = toolBarList->model()->index(toolBarList->row(item), 0);
-    return qobject_cast<QLineEdit *>(toolBarList->indexWidget(index));
+    const QModelIndex index = toolBarList()->model()->index(toolBarList()->row(item), 0);
+    return qobject_cast<QLineEdit *>(toolBarList()->indexWidget(index));
 }
 
 // Replaces the text of the open editor on the item and confirms it with Return; answers the
@@ -300,8 +189,8 @@ QString tst_OutfitterCommands::typeName(QListWidgetItem *item, const QString &na
 // from a default one, a custom one removed, a default one reduced. Answers the working layouts.
 QString tst_OutfitterCommands::makeEdits()
 {
-    QTest::mouseClick(newButton, Qt::LeftButton);
-    QListWidgetItem *road = toolBarList->currentItem();
+    QTest::mouseClick(newButton(), Qt::LeftButton);
+    QListWidgetItem *road = toolBarList()->currentItem();
     if (!road)
         return QStringLiteral("<New made no current item>");
     const QString named = typeName(road, QStringLiteral("Road"));
@@ -310,17 +199,17 @@ QString tst_OutfitterCommands::makeEdits()
     for (const QString &choice :
         { QStringLiteral("Delta"), SeparatorText, QStringLiteral("Widget") }) {
         chooseTreeItem(choice);
-        QTest::mouseClick(rightButton, Qt::LeftButton);
+        QTest::mouseClick(rightButton(), Qt::LeftButton);
     }
     chooseToolBar(QStringLiteral("Mine"));
-    QTest::mouseClick(removeButton, Qt::LeftButton);
+    QTest::mouseClick(removeButton(), Qt::LeftButton);
     chooseToolBar(QStringLiteral("File"));
-    currentToolBarList->setCurrentRow(0);
-    QTest::mouseClick(leftButton, Qt::LeftButton);
+    currentToolBarList()->setCurrentRow(0);
+    QTest::mouseClick(leftButton(), Qt::LeftButton);
     return workingLayouts();
 }
 
-// The layout code of an item of currentToolBarList: "|" for a separator, else the object name.
+// The layout code of an item of currentToolBarList(): "|" for a separator, else the object name.
 QString tst_OutfitterCommands::code(const QString &itemText) const
 {
     if (itemText == SeparatorText)
@@ -335,30 +224,30 @@ QString tst_OutfitterCommands::code(const QString &itemText) const
 QString tst_OutfitterCommands::currentLayout() const
 {
     QStringList codes;
-    for (int row = 0; row < currentToolBarList->count(); ++row)
-        codes << code(currentToolBarList->item(row)->text());
+    for (int row = 0; row < currentToolBarList()->count(); ++row)
+        codes << code(currentToolBarList()->item(row)->text());
     return codes.join(QLatin1Char(','));
 }
 
 QStringList tst_OutfitterCommands::toolBarTitles() const
 {
     QStringList titles;
-    for (int row = 0; row < toolBarList->count(); ++row)
-        titles << toolBarList->item(row)->text();
+    for (int row = 0; row < toolBarList()->count(); ++row)
+        titles << toolBarList()->item(row)->text();
     return titles;
 }
 
 // Every toolbar of the working copy with its list, by choosing each toolbar in turn.
 QString tst_OutfitterCommands::workingLayouts()
 {
-    QListWidgetItem *previous = toolBarList->currentItem();
+    QListWidgetItem *previous = toolBarList()->currentItem();
     QStringList parts;
-    for (int row = 0; row < toolBarList->count(); ++row) {
-        QListWidgetItem *item = toolBarList->item(row);
-        toolBarList->setCurrentItem(item);
+    for (int row = 0; row < toolBarList()->count(); ++row) {
+        QListWidgetItem *item = toolBarList()->item(row);
+        toolBarList()->setCurrentItem(item);
         parts << item->text() + QLatin1String(": ") + currentLayout();
     }
-    toolBarList->setCurrentItem(previous);
+    toolBarList()->setCurrentItem(previous);
     parts.sort();
     return parts.join(QLatin1String("; "));
 }
@@ -469,11 +358,11 @@ QString tst_OutfitterCommands::managedToolBars() const
 void tst_OutfitterCommands::newTwice()
 {
     QVERIFY(openDialog());
-    QTest::mouseClick(newButton, Qt::LeftButton);
-    QListWidgetItem *first = toolBarList->currentItem();
+    QTest::mouseClick(newButton(), Qt::LeftButton);
+    QListWidgetItem *first = toolBarList()->currentItem();
     QVERIFY(first);
-    QTest::mouseClick(newButton, Qt::LeftButton);
-    QListWidgetItem *second = toolBarList->currentItem();
+    QTest::mouseClick(newButton(), Qt::LeftButton);
+    QListWidgetItem *second = toolBarList()->currentItem();
     QVERIFY(second);
     QVERIFY(second != first);
 
@@ -484,12 +373,12 @@ void tst_OutfitterCommands::newTwice()
     QLineEdit *editor = editorOf(second);
     QVERIFY(editor);
     QCOMPARE(editor->text(), NewName);
-    QCOMPARE(currentToolBarList->count(), 0);
-    QVERIFY(removeButton->isEnabled());
-    QVERIFY(!leftButton->isEnabled());
-    QVERIFY(rightButton->isEnabled());
+    QCOMPARE(currentToolBarList()->count(), 0);
+    QVERIFY(removeButton()->isEnabled());
+    QVERIFY(!leftButton()->isEnabled());
+    QVERIFY(rightButton()->isEnabled());
 
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(
         realLayouts(), QStringLiteral("Custom Toolbar: ; Custom Toolbar: ; ") + InitialLayouts);
     QSet<QString> newNames;
@@ -530,22 +419,22 @@ void tst_OutfitterCommands::renameToolBar()
     QVERIFY(openDialog());
     const auto before = manager->toolBars();
     if (madeWithNew) {
-        QTest::mouseClick(newButton, Qt::LeftButton);
+        QTest::mouseClick(newButton(), Qt::LeftButton);
     } else {
         chooseToolBar(QStringLiteral("Mine"));
-        QVERIFY(renameButton->isEnabled());
-        QTest::mouseClick(renameButton, Qt::LeftButton);
+        QVERIFY(renameButton()->isEnabled());
+        QTest::mouseClick(renameButton(), Qt::LeftButton);
     }
-    QListWidgetItem *item = toolBarList->currentItem();
+    QListWidgetItem *item = toolBarList()->currentItem();
     QVERIFY(item);
     QVERIFY(editorOf(item));
     QCOMPARE(editorOf(item)->text(), madeWithNew ? NewName : QStringLiteral("Mine"));
-    QCOMPARE(toolBarList->row(item), row);
+    QCOMPARE(toolBarList()->row(item), row);
     QCOMPARE(typeName(item, name), name);
-    QCOMPARE(toolBarList->row(item), row);
-    QCOMPARE(toolBarList->currentItem(), item);
+    QCOMPARE(toolBarList()->row(item), row);
+    QCOMPARE(toolBarList()->currentItem(), item);
 
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QToolBar *renamed = mine;
     if (madeWithNew) {
         QVERIFY(mine);
@@ -594,9 +483,9 @@ void tst_OutfitterCommands::moveElement()
 
     QVERIFY(openDialog());
     chooseToolBar(QStringLiteral("File"));
-    currentToolBarList->setCurrentRow(row);
-    QListWidgetItem *moved = currentToolBarList->currentItem();
-    QAbstractButton *button = up ? upButton : downButton;
+    currentToolBarList()->setCurrentRow(row);
+    QListWidgetItem *moved = currentToolBarList()->currentItem();
+    QAbstractButton *button = up ? upButton() : downButton();
     QCOMPARE(button->isEnabled(), enabled);
     QTest::mouseClick(button, Qt::LeftButton);
     // the command keeps its guard for callers that bypass the disabled button
@@ -604,12 +493,12 @@ void tst_OutfitterCommands::moveElement()
         QVERIFY(QMetaObject::invokeMethod(dialog, up ? "upClicked" : "downClicked"));
 
     QCOMPARE(currentLayout(), expected);
-    QCOMPARE(currentToolBarList->currentItem(), moved);
-    QCOMPARE(currentToolBarList->currentRow(), expectedRow);
-    QCOMPARE(upButton->isEnabled(), expectedRow > 0);
-    QCOMPARE(downButton->isEnabled(), expectedRow < currentToolBarList->count() - 1);
+    QCOMPARE(currentToolBarList()->currentItem(), moved);
+    QCOMPARE(currentToolBarList()->currentRow(), expectedRow);
+    QCOMPARE(upButton()->isEnabled(), expectedRow > 0);
+    QCOMPARE(downButton()->isEnabled(), expectedRow < currentToolBarList()->count() - 1);
 
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(
         realLayouts(), QStringLiteral("Edit: gamma,widget; File: %1; Mine: delta").arg(expected));
 }
@@ -656,22 +545,22 @@ void tst_OutfitterCommands::leftClicked()
     QVERIFY(openDialog());
     chooseToolBar(toolBar);
     if (doubleClick) {
-        QListWidgetItem *item = currentToolBarList->item(row);
+        QListWidgetItem *item = currentToolBarList()->item(row);
         QVERIFY(item);
-        userDoubleClick(currentToolBarList, currentToolBarList->visualItemRect(item).center());
+        userDoubleClick(currentToolBarList(), currentToolBarList()->visualItemRect(item).center());
     } else {
-        currentToolBarList->setCurrentRow(row);
-        QTest::mouseClick(leftButton, Qt::LeftButton);
+        currentToolBarList()->setCurrentRow(row);
+        QTest::mouseClick(leftButton(), Qt::LeftButton);
     }
 
-    QCOMPARE(currentToolBarList->currentRow(), expectedRow);
-    QCOMPARE(leftButton->isEnabled(), expectedRow >= 0);
-    QCOMPARE(upButton->isEnabled(), expectedRow > 0);
-    QCOMPARE(
-        downButton->isEnabled(), expectedRow >= 0 && expectedRow < currentToolBarList->count() - 1);
+    QCOMPARE(currentToolBarList()->currentRow(), expectedRow);
+    QCOMPARE(leftButton()->isEnabled(), expectedRow >= 0);
+    QCOMPARE(upButton()->isEnabled(), expectedRow > 0);
+    QCOMPARE(downButton()->isEnabled(),
+        expectedRow >= 0 && expectedRow < currentToolBarList()->count() - 1);
     QCOMPARE(workingLayouts(), expected);
 
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(realLayouts(), expected);
     QCOMPARE(managerLayouts(), expected);
 }
@@ -749,29 +638,29 @@ void tst_OutfitterCommands::rightClicked()
 
     QVERIFY(openDialog());
     chooseToolBar(toolBar);
-    currentToolBarList->setCurrentRow(row);
+    currentToolBarList()->setCurrentRow(row);
     QTreeWidgetItem *item = treeItem(choice);
     QVERIFY(item);
     if (doubleClick) {
         // the press of the double-click chooses the item
-        userDoubleClick(actionTree, actionTree->visualItemRect(item).center());
-        QCOMPARE(actionTree->currentItem(), item);
-        QCOMPARE(rightButton->isEnabled(), rightEnabled);
+        userDoubleClick(actionTree(), actionTree()->visualItemRect(item).center());
+        QCOMPARE(actionTree()->currentItem(), item);
+        QCOMPARE(rightButton()->isEnabled(), rightEnabled);
     } else {
-        actionTree->setCurrentItem(item);
-        QCOMPARE(rightButton->isEnabled(), rightEnabled);
+        actionTree()->setCurrentItem(item);
+        QCOMPARE(rightButton()->isEnabled(), rightEnabled);
         for (int press = 0; press < presses; ++press)
-            QTest::mouseClick(rightButton, Qt::LeftButton);
+            QTest::mouseClick(rightButton(), Qt::LeftButton);
     }
 
-    QCOMPARE(currentToolBarList->currentRow(), expectedRow);
-    QCOMPARE(isBlue(currentToolBarList->currentItem()), expectedBlue);
-    QVERIFY(leftButton->isEnabled());
-    QCOMPARE(upButton->isEnabled(), expectedRow > 0);
-    QCOMPARE(downButton->isEnabled(), expectedRow < currentToolBarList->count() - 1);
+    QCOMPARE(currentToolBarList()->currentRow(), expectedRow);
+    QCOMPARE(isBlue(currentToolBarList()->currentItem()), expectedBlue);
+    QVERIFY(leftButton()->isEnabled());
+    QCOMPARE(upButton()->isEnabled(), expectedRow > 0);
+    QCOMPARE(downButton()->isEnabled(), expectedRow < currentToolBarList()->count() - 1);
     QCOMPARE(workingLayouts(), expected);
 
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(managerLayouts(), expected);
     QCOMPARE(realLayouts(), expected);
 }
@@ -780,29 +669,29 @@ void tst_OutfitterCommands::freedWidgetActionGoesAnywhere()
 {
     QVERIFY(openDialog());
     chooseToolBar(QStringLiteral("Edit"));
-    currentToolBarList->setCurrentRow(1);
-    QVERIFY(isBlue(currentToolBarList->currentItem()));
-    QTest::mouseClick(leftButton, Qt::LeftButton);
+    currentToolBarList()->setCurrentRow(1);
+    QVERIFY(isBlue(currentToolBarList()->currentItem()));
+    QTest::mouseClick(leftButton(), Qt::LeftButton);
     QCOMPARE(currentLayout(), QStringLiteral("gamma"));
     QVERIFY(isBlue(treeItem(QStringLiteral("Widget"))));
 
     chooseToolBar(QStringLiteral("Mine"));
     chooseTreeItem(QStringLiteral("Widget"));
-    QTest::mouseClick(rightButton, Qt::LeftButton);
+    QTest::mouseClick(rightButton(), Qt::LeftButton);
     QCOMPARE(currentLayout(), QStringLiteral("delta,widget"));
-    QVERIFY(isBlue(currentToolBarList->currentItem()));
+    QVERIFY(isBlue(currentToolBarList()->currentItem()));
     QCOMPARE(
         workingLayouts(), QStringLiteral("Edit: gamma; File: alpha,|,beta; Mine: delta,widget"));
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(realLayouts(), QStringLiteral("Edit: gamma; File: alpha,|,beta; Mine: delta,widget"));
 
     // a second move, from the toolbar the first one put it on
     chooseToolBar(QStringLiteral("File"));
-    QCOMPARE(currentToolBarList->currentRow(), 0);
-    QTest::mouseClick(rightButton, Qt::LeftButton);
+    QCOMPARE(currentToolBarList()->currentRow(), 0);
+    QTest::mouseClick(rightButton(), Qt::LeftButton);
     const QString moved = QStringLiteral("Edit: gamma; File: alpha,widget,|,beta; Mine: delta");
     QCOMPARE(workingLayouts(), moved);
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(managerLayouts(), moved);
     QCOMPARE(realLayouts(), moved);
 }
@@ -839,31 +728,31 @@ void tst_OutfitterCommands::removeToolBar()
     const QString before = snapshot();
     QVERIFY(openDialog());
     if (choice == NewName) {
-        QTest::mouseClick(newButton, Qt::LeftButton);
-        QCOMPARE(typeName(toolBarList->currentItem(), NewName), NewName);
+        QTest::mouseClick(newButton(), Qt::LeftButton);
+        QCOMPARE(typeName(toolBarList()->currentItem(), NewName), NewName);
         chooseTreeItem(QStringLiteral("Delta"));
-        QTest::mouseClick(rightButton, Qt::LeftButton);
+        QTest::mouseClick(rightButton(), Qt::LeftButton);
         chooseTreeItem(SeparatorText);
-        QTest::mouseClick(rightButton, Qt::LeftButton);
+        QTest::mouseClick(rightButton(), Qt::LeftButton);
         QCOMPARE(currentLayout(), QStringLiteral("delta,|"));
     } else if (choice.isEmpty()) {
-        toolBarList->setCurrentItem(nullptr);
+        toolBarList()->setCurrentItem(nullptr);
     } else {
         chooseToolBar(choice);
     }
     // only a default toolbar can be neither removed nor renamed
-    QCOMPARE(removeButton->isEnabled(), !directCall);
-    QCOMPARE(renameButton->isEnabled(), !directCall);
+    QCOMPARE(removeButton()->isEnabled(), !directCall);
+    QCOMPARE(renameButton()->isEnabled(), !directCall);
     if (directCall) {
         QVERIFY(QMetaObject::invokeMethod(dialog, "renameClicked"));
-        QVERIFY(!editorOf(toolBarList->currentItem()));
+        QVERIFY(!editorOf(toolBarList()->currentItem()));
         QVERIFY(QMetaObject::invokeMethod(dialog, "removeClicked"));
     } else {
-        QTest::mouseClick(removeButton, Qt::LeftButton);
+        QTest::mouseClick(removeButton(), Qt::LeftButton);
     }
 
     QCOMPARE(toolBarTitles(), expectedTitles);
-    QListWidgetItem *current = toolBarList->currentItem();
+    QListWidgetItem *current = toolBarList()->currentItem();
     QCOMPARE(current ? current->text() : QString(), expectedCurrent);
     const QString shown = expectedCurrent.isEmpty() ? QString()
         : expectedCurrent == QLatin1String("Edit")  ? QStringLiteral("gamma,widget")
@@ -872,13 +761,13 @@ void tst_OutfitterCommands::removeToolBar()
     // a removed custom toolbar stays in the manager until Apply
     QCOMPARE(snapshot(), before);
 
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(mine.isNull(), mineRemoved);
     QCOMPARE(toolBarsInWindow(), managedToolBars());
     if (mineRemoved) {
         QCOMPARE(realLayouts(), DefaultLayouts);
         const QString afterFirst = snapshot();
-        QTest::mouseClick(applyButton, Qt::LeftButton);
+        QTest::mouseClick(applyButton(), Qt::LeftButton);
         QCOMPARE(snapshot(), afterFirst);
     } else {
         QCOMPARE(snapshot(), before);
@@ -925,18 +814,19 @@ void tst_OutfitterCommands::applyWithCodeRunningInside()
     QVERIFY(openDialog());
     // Mine renamed, Spare removed, File without alpha, and a new toolbar Road.
     chooseToolBar(QStringLiteral("Mine"));
-    QTest::mouseClick(renameButton, Qt::LeftButton);
-    QCOMPARE(typeName(toolBarList->currentItem(), QStringLiteral("Mine again")),
+    QTest::mouseClick(renameButton(), Qt::LeftButton);
+    QCOMPARE(typeName(toolBarList()->currentItem(), QStringLiteral("Mine again")),
         QStringLiteral("Mine again"));
     chooseToolBar(QStringLiteral("Spare"));
-    QTest::mouseClick(removeButton, Qt::LeftButton);
+    QTest::mouseClick(removeButton(), Qt::LeftButton);
     chooseToolBar(QStringLiteral("File"));
-    currentToolBarList->setCurrentRow(0);
-    QTest::mouseClick(leftButton, Qt::LeftButton);
-    QTest::mouseClick(newButton, Qt::LeftButton);
-    QCOMPARE(typeName(toolBarList->currentItem(), QStringLiteral("Road")), QStringLiteral("Road"));
+    currentToolBarList()->setCurrentRow(0);
+    QTest::mouseClick(leftButton(), Qt::LeftButton);
+    QTest::mouseClick(newButton(), Qt::LeftButton);
+    QCOMPARE(
+        typeName(toolBarList()->currentItem(), QStringLiteral("Road")), QStringLiteral("Road"));
     chooseTreeItem(QStringLiteral("Delta"));
-    QTest::mouseClick(rightButton, Qt::LeftButton);
+    QTest::mouseClick(rightButton(), Qt::LeftButton);
 
     bool fired = false;
     const auto act = [this, deed, &fired](QToolBar *toolBar) {
@@ -989,7 +879,8 @@ void tst_OutfitterCommands::applyWithCodeRunningInside()
         });
     const std::unique_ptr<void, void (*)(void *)> restoreHandler(
         &previous, [](void *) { qInstallMessageHandler(previous); });
-    QTest::mouseClick(button == QLatin1String("okButton") ? okButton : applyButton, Qt::LeftButton);
+    QTest::mouseClick(
+        button == QLatin1String("okButton") ? okButton() : applyButton(), Qt::LeftButton);
     QVERIFY(fired);
     hooks.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -998,9 +889,9 @@ void tst_OutfitterCommands::applyWithCodeRunningInside()
 
     // Both go on working.
     if (dialog && dialog->isVisible()) {
-        QTest::mouseClick(applyButton, Qt::LeftButton);
-        QTest::mouseClick(defaultButton, Qt::LeftButton);
-        QTest::mouseClick(okButton, Qt::LeftButton);
+        QTest::mouseClick(applyButton(), Qt::LeftButton);
+        QTest::mouseClick(defaultButton(), Qt::LeftButton);
+        QTest::mouseClick(okButton(), Qt::LeftButton);
     }
     const QByteArray state = manager->saveState(0);
     QVERIFY(manager->restoreState(state, 0));
@@ -1011,28 +902,28 @@ void tst_OutfitterCommands::applyWithCodeRunningInside()
 void tst_OutfitterCommands::applyTwiceCreatesNothingMore()
 {
     QVERIFY(openDialog());
-    QTest::mouseClick(newButton, Qt::LeftButton);
+    QTest::mouseClick(newButton(), Qt::LeftButton);
     QCOMPARE(
-        typeName(toolBarList->currentItem(), QStringLiteral("Fresh")), QStringLiteral("Fresh"));
+        typeName(toolBarList()->currentItem(), QStringLiteral("Fresh")), QStringLiteral("Fresh"));
     chooseTreeItem(QStringLiteral("Delta"));
-    QTest::mouseClick(rightButton, Qt::LeftButton);
+    QTest::mouseClick(rightButton(), Qt::LeftButton);
     chooseTreeItem(SeparatorText);
-    QTest::mouseClick(rightButton, Qt::LeftButton);
+    QTest::mouseClick(rightButton(), Qt::LeftButton);
 
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(namedLayouts(),
         QStringLiteral("Edit [editBar]: gamma,widget; File [fileBar]: alpha,|,beta; "
                        "Fresh [_Custom_Toolbar_2]: delta,|; "
                        "Mine [_Custom_Toolbar_1]: delta"));
     QCOMPARE(toolBarsInWindow(), managedToolBars());
     const QString afterFirst = snapshot();
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(snapshot(), afterFirst);
 
     // the toolbar Apply created is now an ordinary custom toolbar of the working copy
-    currentToolBarList->setCurrentRow(0);
-    QTest::mouseClick(leftButton, Qt::LeftButton);
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    currentToolBarList()->setCurrentRow(0);
+    QTest::mouseClick(leftButton(), Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(realLayouts(),
         QStringLiteral("Edit: gamma,widget; File: alpha,|,beta; Fresh: |; Mine: delta"));
     QCOMPARE(manager->toolBars().size(), 4);
@@ -1052,7 +943,7 @@ void tst_OutfitterCommands::commitEdits()
 
     QVERIFY(openDialog());
     QCOMPARE(makeEdits(), EditedLayouts);
-    QTest::mouseClick(ok ? okButton : applyButton, Qt::LeftButton);
+    QTest::mouseClick(ok ? okButton() : applyButton(), Qt::LeftButton);
 
     QCOMPARE(dialog->isVisible(), !ok);
     if (ok)
@@ -1096,13 +987,13 @@ void tst_OutfitterCommands::managerUnchanged()
     if (edit)
         QCOMPARE(makeEdits(), EditedLayouts);
     if (restoreAll) {
-        QTest::mouseClick(defaultButton, Qt::LeftButton);
+        QTest::mouseClick(defaultButton(), Qt::LeftButton);
         QCOMPARE(workingLayouts(), DefaultLayouts);
     }
     if (close == QLatin1String("apply")) {
-        QTest::mouseClick(applyButton, Qt::LeftButton);
+        QTest::mouseClick(applyButton(), Qt::LeftButton);
     } else if (close == QLatin1String("cancel")) {
-        QTest::mouseClick(cancelButton, Qt::LeftButton);
+        QTest::mouseClick(cancelButton(), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), static_cast<int>(QDialog::Rejected));
     } else {
@@ -1146,21 +1037,21 @@ void tst_OutfitterCommands::restoreAll()
 
     QVERIFY(openDialog());
     chooseToolBar(QStringLiteral("File"));
-    currentToolBarList->setCurrentRow(0);
-    QTest::mouseClick(leftButton, Qt::LeftButton);
-    QTest::mouseClick(newButton, Qt::LeftButton);
-    QCOMPARE(typeName(toolBarList->currentItem(), NewName), NewName);
+    currentToolBarList()->setCurrentRow(0);
+    QTest::mouseClick(leftButton(), Qt::LeftButton);
+    QTest::mouseClick(newButton(), Qt::LeftButton);
+    QCOMPARE(typeName(toolBarList()->currentItem(), NewName), NewName);
     if (widgetOnCustom) {
         chooseToolBar(QStringLiteral("Mine"));
         chooseTreeItem(QStringLiteral("Widget"));
-        QTest::mouseClick(rightButton, Qt::LeftButton);
+        QTest::mouseClick(rightButton(), Qt::LeftButton);
         QCOMPARE(workingLayouts(),
             QStringLiteral("Custom Toolbar: ; Edit: gamma; File: |,beta; Mine: delta,widget"));
     }
     QPointer<QToolBar> created;
     if (applyFirst) {
         const auto before = manager->toolBars();
-        QTest::mouseClick(applyButton, Qt::LeftButton);
+        QTest::mouseClick(applyButton(), Qt::LeftButton);
         QCOMPARE(managerLayouts(),
             QStringLiteral("Custom Toolbar: ; Edit: gamma; File: |,beta; Mine: delta,widget"));
         const auto after = manager->toolBars();
@@ -1172,18 +1063,18 @@ void tst_OutfitterCommands::restoreAll()
     }
     chooseToolBar(current);
 
-    QTest::mouseClick(defaultButton, Qt::LeftButton);
+    QTest::mouseClick(defaultButton(), Qt::LeftButton);
     QCOMPARE(toolBarTitles(), QStringList({ QStringLiteral("Edit"), QStringLiteral("File") }));
-    QVERIFY(toolBarList->currentItem());
-    QCOMPARE(toolBarList->currentItem()->text(), expectedCurrent);
+    QVERIFY(toolBarList()->currentItem());
+    QCOMPARE(toolBarList()->currentItem()->text(), expectedCurrent);
     QCOMPARE(currentLayout(),
         expectedCurrent == QLatin1String("Edit") ? QStringLiteral("gamma,widget")
                                                  : QStringLiteral("alpha,|,beta"));
     QCOMPARE(workingLayouts(), DefaultLayouts);
     chooseToolBar(QStringLiteral("Edit"));
-    QVERIFY(isBlue(currentToolBarList->item(1)));
+    QVERIFY(isBlue(currentToolBarList()->item(1)));
 
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QVERIFY(mine.isNull());
     if (applyFirst)
         QVERIFY(created.isNull());
@@ -1202,10 +1093,10 @@ void tst_OutfitterCommands::restoreAllSkipsLateDefaultToolBar()
     mainWindow->addToolBar(late);
     manager->addToolBar(late, QStringLiteral("Tools"));
 
-    QTest::mouseClick(defaultButton, Qt::LeftButton);
+    QTest::mouseClick(defaultButton(), Qt::LeftButton);
     QCOMPARE(toolBarTitles(), QStringList({ QStringLiteral("Edit"), QStringLiteral("File") }));
     QCOMPARE(workingLayouts(), DefaultLayouts);
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(realLayouts(), DefaultLayouts + QStringLiteral("; Late: gamma"));
     QVERIFY(mine.isNull());
 }
@@ -1216,14 +1107,14 @@ void tst_OutfitterCommands::applyWithoutMainWindow()
 {
     manager->setMainWindow(nullptr);
     QVERIFY(openDialog());
-    QTest::mouseClick(newButton, Qt::LeftButton);
+    QTest::mouseClick(newButton(), Qt::LeftButton);
     QCOMPARE(
-        typeName(toolBarList->currentItem(), QStringLiteral("Orphan")), QStringLiteral("Orphan"));
+        typeName(toolBarList()->currentItem(), QStringLiteral("Orphan")), QStringLiteral("Orphan"));
     chooseTreeItem(QStringLiteral("Delta"));
-    QTest::mouseClick(rightButton, Qt::LeftButton);
+    QTest::mouseClick(rightButton(), Qt::LeftButton);
     const QString before = snapshot();
 
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(snapshot(), before);
     QCOMPARE(toolBarTitles(),
         QStringList({ QStringLiteral("Orphan"), QStringLiteral("Edit"), QStringLiteral("File"),
@@ -1231,14 +1122,14 @@ void tst_OutfitterCommands::applyWithoutMainWindow()
     QCOMPARE(currentLayout(), QStringLiteral("delta"));
 
     manager->setMainWindow(mainWindow);
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(snapshot(), before);
 
     chooseToolBar(QStringLiteral("Orphan"));
-    QTest::mouseClick(removeButton, Qt::LeftButton);
+    QTest::mouseClick(removeButton(), Qt::LeftButton);
     QCOMPARE(toolBarTitles(),
         QStringList({ QStringLiteral("Edit"), QStringLiteral("File"), QStringLiteral("Mine") }));
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(snapshot(), before);
 }
 
@@ -1305,20 +1196,22 @@ void tst_OutfitterCommands::customizationRoad()
     QCOMPARE(
         workingLayouts(), QStringLiteral("Edit: gamma,widget; File: beta,|,alpha; Saved: gamma"));
     chooseToolBar(QStringLiteral("Saved"));
-    QTest::mouseClick(renameButton, Qt::LeftButton);
-    QCOMPARE(typeName(toolBarList->currentItem(), QStringLiteral("Kept")), QStringLiteral("Kept"));
-    QTest::mouseClick(newButton, Qt::LeftButton);
-    QCOMPARE(typeName(toolBarList->currentItem(), QStringLiteral("Road")), QStringLiteral("Road"));
+    QTest::mouseClick(renameButton(), Qt::LeftButton);
+    QCOMPARE(
+        typeName(toolBarList()->currentItem(), QStringLiteral("Kept")), QStringLiteral("Kept"));
+    QTest::mouseClick(newButton(), Qt::LeftButton);
+    QCOMPARE(
+        typeName(toolBarList()->currentItem(), QStringLiteral("Road")), QStringLiteral("Road"));
     for (const QString &choice :
         { QStringLiteral("Delta"), SeparatorText, QStringLiteral("Widget") }) {
         chooseTreeItem(choice);
-        QTest::mouseClick(rightButton, Qt::LeftButton);
+        QTest::mouseClick(rightButton(), Qt::LeftButton);
     }
     chooseToolBar(QStringLiteral("File"));
-    currentToolBarList->setCurrentRow(0);
-    QTest::mouseClick(downButton, Qt::LeftButton);
-    QTest::mouseClick(applyButton, Qt::LeftButton);
-    QTest::mouseClick(cancelButton, Qt::LeftButton);
+    currentToolBarList()->setCurrentRow(0);
+    QTest::mouseClick(downButton(), Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
+    QTest::mouseClick(cancelButton(), Qt::LeftButton);
 
     const QString customized = QStringLiteral(
         "Edit [editBar]: gamma; File [fileBar]: |,beta,alpha; "

@@ -4,7 +4,7 @@
 // second time in an Xvfb server of its own). Elsewhere the drag tests run the same drops through
 // the dialog's drop code directly, and the tests that are about the drag itself are skipped.
 
-#include "outfitter.h"
+#include "dialogfixture.h"
 #include "outfitter_p.h"
 #include "outfitterdrag_p.h"
 #include "testsupport.h"
@@ -46,13 +46,6 @@ bool realDrags()
 {
     // Measured: offscreen ends every drag at once; X11 runs them.
     return QGuiApplication::platformName() == QLatin1String("xcb");
-}
-
-QColor textColor(const QVariant &value)
-{
-    if (value.userType() == qMetaTypeId<QColor>())
-        return value.value<QColor>();
-    return value.value<QBrush>().color();
 }
 
 // QTest::mouseMove() moves without the held button on Qt 5: a view then never starts a drag.
@@ -126,7 +119,7 @@ QString indicatorFor(Spot spot)
 
 Q_DECLARE_METATYPE(Spot)
 
-class tst_OutfitterDrag : public QObject
+class tst_OutfitterDrag : public QObject, private EditingFixture
 {
     Q_OBJECT
 
@@ -155,11 +148,7 @@ private Q_SLOTS:
 
 private:
     bool openDialog();
-    QtFullToolBarManager *fullManager() const;
     OutfitterDragAndDrop *dragAndDrop() const;
-    void chooseToolBar(const QString &title);
-    QTreeWidgetItem *treeItem(const QString &text) const;
-    QListWidgetItem *listItem(const QString &text) const;
     QString currentLayout() const;
     QString layoutOf(const QString &title);
     bool buttonsMatchList() const;
@@ -173,25 +162,6 @@ private:
     // What the list showed just before the last drop.
     bool indicatorShown = false;
     QString indicatorPosition;
-
-    QMainWindow *mainWindow = nullptr;
-    QtToolBarManager *manager = nullptr;
-    QAction *alpha = nullptr;
-    QAction *beta = nullptr;
-    QAction *gamma = nullptr;
-    QAction *delta = nullptr;
-    QAction *widgetAction = nullptr;
-    QToolBar *fileBar = nullptr;
-    QToolBar *editBar = nullptr;
-    Outfitter *dialog = nullptr;
-    QTreeWidget *actionTree = nullptr;
-    QListWidget *toolBarList = nullptr;
-    QListWidget *currentToolBarList = nullptr;
-    QAbstractButton *upButton = nullptr;
-    QAbstractButton *downButton = nullptr;
-    QAbstractButton *leftButton = nullptr;
-    QAbstractButton *rightButton = nullptr;
-    QAbstractButton *applyButton = nullptr;
 };
 
 // File [Alpha, separator, Beta] and Edit [Gamma, Widget] as default toolbars, Delta on none; the
@@ -201,76 +171,24 @@ void tst_OutfitterDrag::init()
 #if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 #endif
-    mainWindow = new QMainWindow;
-    const auto makeAction = [this](const char *name, const QString &text) {
-        auto *action = new QAction(text, mainWindow);
-        action->setObjectName(QLatin1String(name));
-        return action;
-    };
-    alpha = makeAction("alpha", QStringLiteral("&Alpha"));
-    beta = makeAction("beta", QStringLiteral("Beta"));
-    gamma = makeAction("gamma", QStringLiteral("Gamma"));
-    delta = makeAction("delta", QStringLiteral("Delta"));
     // A widget action stands on one toolbar at a time.
-    widgetAction = new QWidgetAction(mainWindow);
-    widgetAction->setText(QStringLiteral("Widget"));
-    widgetAction->setObjectName(QStringLiteral("widget"));
+    makeEditingWindow([](QObject *parent) -> QAction * { return new QWidgetAction(parent); });
 
-    fileBar = new QToolBar(QStringLiteral("File"), mainWindow);
-    fileBar->setObjectName(QStringLiteral("fileBar"));
-    fileBar->addAction(alpha);
-    fileBar->addSeparator();
-    fileBar->addAction(beta);
-    mainWindow->addToolBar(fileBar);
-    editBar = new QToolBar(QStringLiteral("Edit"), mainWindow);
-    editBar->setObjectName(QStringLiteral("editBar"));
-    editBar->addAction(gamma);
-    editBar->addAction(widgetAction);
-    mainWindow->addToolBar(editBar);
-
-    manager = new QtToolBarManager;
-    manager->setMainWindow(mainWindow);
-    manager->addToolBar(fileBar, QStringLiteral("Main"));
-    manager->addToolBar(editBar, QStringLiteral("Tools"));
-    manager->addAction(delta, QStringLiteral("More"));
-
-    dialog = new Outfitter;
-    dialog->setToolBarManager(manager);
+    makeDialog();
     dialog->setOption(Outfitter::DragAndDrop);
     dialog->move(0, 0);
-    actionTree = dialog->findChild<QTreeWidget *>(QStringLiteral("actionTree"));
-    toolBarList = dialog->findChild<QListWidget *>(QStringLiteral("toolBarList"));
-    currentToolBarList = dialog->findChild<QListWidget *>(QStringLiteral("currentToolBarList"));
-    const auto button = [this](const char *name) {
-        return dialog->findChild<QAbstractButton *>(QLatin1String(name));
-    };
-    upButton = button("upButton");
-    downButton = button("downButton");
-    leftButton = button("leftButton");
-    rightButton = button("rightButton");
-    applyButton = button("applyButton");
-    QVERIFY(actionTree && toolBarList && currentToolBarList);
-    QVERIFY(upButton && downButton && leftButton && rightButton && applyButton);
+    QVERIFY(actionTree() && toolBarList() && currentToolBarList());
+    QVERIFY(upButton() && downButton() && leftButton() && rightButton() && applyButton());
 }
 
 void tst_OutfitterDrag::cleanup()
 {
-    delete dialog;
-    dialog = nullptr;
-    delete manager;
-    manager = nullptr;
-    delete mainWindow;
-    mainWindow = nullptr;
+    destroy();
 }
 
 bool tst_OutfitterDrag::openDialog()
 {
-    return showWindow(dialog);
-}
-
-QtFullToolBarManager *tst_OutfitterDrag::fullManager() const
-{
-    return QtToolBarManagerPrivate::get(manager)->manager;
+    return showDialog();
 }
 
 OutfitterDragAndDrop *tst_OutfitterDrag::dragAndDrop() const
@@ -278,34 +196,15 @@ OutfitterDragAndDrop *tst_OutfitterDrag::dragAndDrop() const
     return OutfitterPrivate::get(dialog)->component<OutfitterDragAndDrop>();
 }
 
-void tst_OutfitterDrag::chooseToolBar(const QString &title)
-{
-    const auto items = toolBarList->findItems(title, Qt::MatchExactly);
-    QVERIFY2(!items.isEmpty(), qPrintable(title));
-    toolBarList->setCurrentItem(items.first());
-}
-
-QTreeWidgetItem *tst_OutfitterDrag::treeItem(const QString &text) const
-{
-    const auto items = actionTree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
-    return items.isEmpty() ? nullptr : items.first();
-}
-
-QListWidgetItem *tst_OutfitterDrag::listItem(const QString &text) const
-{
-    const auto items = currentToolBarList->findItems(text, Qt::MatchExactly);
-    return items.isEmpty() ? nullptr : items.first();
-}
-
 // The current toolbar's list as the dialog shows it: "Alpha,|,Beta", the current element in
 // brackets.
 QString tst_OutfitterDrag::currentLayout() const
 {
     QStringList texts;
-    for (int row = 0; row < currentToolBarList->count(); ++row) {
-        QListWidgetItem *item = currentToolBarList->item(row);
+    for (int row = 0; row < currentToolBarList()->count(); ++row) {
+        QListWidgetItem *item = currentToolBarList()->item(row);
         QString text = item->text() == SeparatorText ? QStringLiteral("|") : item->text();
-        if (item == currentToolBarList->currentItem())
+        if (item == currentToolBarList()->currentItem())
             text = QLatin1Char('[') + text + QLatin1Char(']');
         texts.append(text);
     }
@@ -314,20 +213,20 @@ QString tst_OutfitterDrag::currentLayout() const
 
 QString tst_OutfitterDrag::layoutOf(const QString &title)
 {
-    QListWidgetItem *before = toolBarList->currentItem();
+    QListWidgetItem *before = toolBarList()->currentItem();
     chooseToolBar(title);
     const QString layout = currentLayout();
-    toolBarList->setCurrentItem(before);
+    toolBarList()->setCurrentItem(before);
     return layout;
 }
 
 bool tst_OutfitterDrag::buttonsMatchList() const
 {
-    const int row = currentToolBarList->currentRow();
-    const int count = currentToolBarList->count();
-    return upButton->isEnabled() == (row > 0)
-        && downButton->isEnabled() == (row >= 0 && row < count - 1)
-        && leftButton->isEnabled() == (row >= 0);
+    const int row = currentToolBarList()->currentRow();
+    const int count = currentToolBarList()->count();
+    return upButton()->isEnabled() == (row > 0)
+        && downButton()->isEnabled() == (row >= 0 && row < count - 1)
+        && leftButton()->isEnabled() == (row >= 0);
 }
 
 // A user's drag: press on the source, moves past the drag distance; inside the drag's loop
@@ -376,18 +275,18 @@ bool tst_OutfitterDrag::dragTreeToList(
     const QString &itemText, const QString &targetText, Spot spot)
 {
     QTreeWidgetItem *item = treeItem(itemText);
-    const QPoint drop = spotIn(currentToolBarList, targetText, spot);
+    const QPoint drop = spotIn(currentToolBarList(), targetText, spot);
     if (!item || drop.isNull())
         return false;
     if (realDrags()) {
-        actionTree->scrollToItem(item);
-        const QPoint start = actionTree->visualItemRect(item).center();
-        return drag(actionTree, start, currentToolBarList->viewport(), drop, {}, [this] {
-            indicatorShown = IndicatorReader::shows(currentToolBarList);
-            indicatorPosition = IndicatorReader::position(currentToolBarList);
+        actionTree()->scrollToItem(item);
+        const QPoint start = actionTree()->visualItemRect(item).center();
+        return drag(actionTree(), start, currentToolBarList()->viewport(), drop, {}, [this] {
+            indicatorShown = IndicatorReader::shows(currentToolBarList());
+            indicatorPosition = IndicatorReader::position(currentToolBarList());
         });
     }
-    actionTree->setCurrentItem(item);
+    actionTree()->setCurrentItem(item);
     return dragAndDrop()->dropTreeItem(item, dragAndDrop()->dropRow(drop));
 }
 
@@ -395,18 +294,20 @@ bool tst_OutfitterDrag::dragWithinList(
     const QString &itemText, const QString &targetText, Spot spot)
 {
     QListWidgetItem *item = listItem(itemText);
-    const QPoint drop = spotIn(currentToolBarList, targetText, spot);
+    const QPoint drop = spotIn(currentToolBarList(), targetText, spot);
     if (!item || drop.isNull())
         return false;
     if (realDrags()) {
-        const QPoint start = currentToolBarList->visualItemRect(item).center();
-        return drag(currentToolBarList, start, currentToolBarList->viewport(), drop, {}, [this] {
-            indicatorShown = IndicatorReader::shows(currentToolBarList);
-            indicatorPosition = IndicatorReader::position(currentToolBarList);
-        });
+        const QPoint start = currentToolBarList()->visualItemRect(item).center();
+        return drag(
+            currentToolBarList(), start, currentToolBarList()->viewport(), drop, {}, [this] {
+                indicatorShown = IndicatorReader::shows(currentToolBarList());
+                indicatorPosition = IndicatorReader::position(currentToolBarList());
+            });
     }
-    currentToolBarList->setCurrentItem(item);
-    return dragAndDrop()->moveListRow(currentToolBarList->row(item), dragAndDrop()->dropRow(drop));
+    currentToolBarList()->setCurrentItem(item);
+    return dragAndDrop()->moveListRow(
+        currentToolBarList()->row(item), dragAndDrop()->dropRow(drop));
 }
 
 bool tst_OutfitterDrag::dragListToTree(const QString &itemText)
@@ -415,12 +316,13 @@ bool tst_OutfitterDrag::dragListToTree(const QString &itemText)
     if (!item)
         return false;
     if (realDrags()) {
-        const QPoint start = currentToolBarList->visualItemRect(item).center();
-        const QPoint drop = actionTree->visualItemRect(treeItem(QStringLiteral("Gamma"))).center();
-        return drag(currentToolBarList, start, actionTree->viewport(), drop);
+        const QPoint start = currentToolBarList()->visualItemRect(item).center();
+        const QPoint drop
+            = actionTree()->visualItemRect(treeItem(QStringLiteral("Gamma"))).center();
+        return drag(currentToolBarList(), start, actionTree()->viewport(), drop);
     }
-    currentToolBarList->setCurrentItem(item);
-    return dragAndDrop()->takeListRow(currentToolBarList->row(item));
+    currentToolBarList()->setCurrentItem(item);
+    return dragAndDrop()->takeListRow(currentToolBarList()->row(item));
 }
 
 // Qt's indicator showed where the element was going to land, and went when it landed.
@@ -430,7 +332,7 @@ void tst_OutfitterDrag::checkIndicator(Spot spot)
         return;
     QVERIFY(indicatorShown);
     QCOMPARE(indicatorPosition, indicatorFor(spot));
-    QVERIFY(!IndicatorReader::shows(currentToolBarList));
+    QVERIFY(!IndicatorReader::shows(currentToolBarList()));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -439,11 +341,11 @@ void tst_OutfitterDrag::optionSetsUpAndTakesDown()
 {
     dialog->setOption(Outfitter::DragAndDrop, false);
     QVERIFY(!dragAndDrop());
-    const bool treeDrops = actionTree->viewport()->acceptDrops();
-    const bool listDrops = currentToolBarList->viewport()->acceptDrops();
-    const bool toolBarDrops = toolBarList->viewport()->acceptDrops();
-    const auto treeMode = actionTree->dragDropMode();
-    const auto listMode = currentToolBarList->dragDropMode();
+    const bool treeDrops = actionTree()->viewport()->acceptDrops();
+    const bool listDrops = currentToolBarList()->viewport()->acceptDrops();
+    const bool toolBarDrops = toolBarList()->viewport()->acceptDrops();
+    const auto treeMode = actionTree()->dragDropMode();
+    const auto listMode = currentToolBarList()->dragDropMode();
     QVERIFY(!treeDrops && !listDrops && !toolBarDrops);
 
     QVERIFY(openDialog());
@@ -451,18 +353,18 @@ void tst_OutfitterDrag::optionSetsUpAndTakesDown()
     dialog->setOption(Outfitter::DragAndDrop);
     QVERIFY(dialog->testOption(Outfitter::DragAndDrop));
     QVERIFY(dragAndDrop());
-    QVERIFY(actionTree->viewport()->acceptDrops());
-    QVERIFY(currentToolBarList->viewport()->acceptDrops());
-    QVERIFY(!toolBarList->viewport()->acceptDrops());
+    QVERIFY(actionTree()->viewport()->acceptDrops());
+    QVERIFY(currentToolBarList()->viewport()->acceptDrops());
+    QVERIFY(!toolBarList()->viewport()->acceptDrops());
     // Turning it on changes nothing in the working copy.
     QCOMPARE(currentLayout(), before);
 
     dialog->setOption(Outfitter::DragAndDrop, false);
     QVERIFY(!dragAndDrop());
-    QCOMPARE(actionTree->viewport()->acceptDrops(), treeDrops);
-    QCOMPARE(currentToolBarList->viewport()->acceptDrops(), listDrops);
-    QCOMPARE(actionTree->dragDropMode(), treeMode);
-    QCOMPARE(currentToolBarList->dragDropMode(), listMode);
+    QCOMPARE(actionTree()->viewport()->acceptDrops(), treeDrops);
+    QCOMPARE(currentToolBarList()->viewport()->acceptDrops(), listDrops);
+    QCOMPARE(actionTree()->dragDropMode(), treeMode);
+    QCOMPARE(currentToolBarList()->dragDropMode(), listMode);
     QCOMPARE(currentLayout(), before);
 }
 
@@ -485,10 +387,10 @@ void tst_OutfitterDrag::foreignDropEventsRefused()
     QVERIFY(openDialog());
     chooseToolBar(QStringLiteral("File"));
     const QString before = currentLayout();
-    QWidget *viewport = onList ? currentToolBarList->viewport() : actionTree->viewport();
+    QWidget *viewport = onList ? currentToolBarList()->viewport() : actionTree()->viewport();
     const QPoint position = onList
-        ? spotIn(currentToolBarList, QStringLiteral("Beta"), Spot::UpperHalf)
-        : actionTree->visualItemRect(treeItem(QStringLiteral("Gamma"))).center();
+        ? spotIn(currentToolBarList(), QStringLiteral("Beta"), Spot::UpperHalf)
+        : actionTree()->visualItemRect(treeItem(QStringLiteral("Gamma"))).center();
 
     QMimeData mimeData;
     mimeData.setData(OutfitterDragAndDrop::mimeType(), QByteArray());
@@ -561,12 +463,12 @@ void tst_OutfitterDrag::treeToList()
     QCOMPARE(currentLayout(), file);
     checkIndicator(spot);
     QVERIFY(buttonsMatchList());
-    QVERIFY(rightButton->isEnabled());
-    QCOMPARE(actionTree->currentItem(), treeItem(source));
+    QVERIFY(rightButton()->isEnabled());
+    QCOMPARE(actionTree()->currentItem(), treeItem(source));
     if (realDrags())
         QCOMPARE(dragAndDrop()->lastDragResult(), Qt::CopyAction);
     if (source == QLatin1String("Widget")) {
-        QListWidgetItem *dropped = currentToolBarList->currentItem();
+        QListWidgetItem *dropped = currentToolBarList()->currentItem();
         QCOMPARE(textColor(dropped->data(Qt::ForegroundRole)), QColor(Qt::blue));
     }
     QCOMPARE(layoutOf(QStringLiteral("Edit")), edit);
@@ -604,17 +506,17 @@ void tst_OutfitterDrag::withinList()
 
     QVERIFY(openDialog());
     chooseToolBar(QStringLiteral("File"));
-    QTreeWidgetItem *treeCurrent = actionTree->currentItem();
+    QTreeWidgetItem *treeCurrent = actionTree()->currentItem();
     QVERIFY(dragWithinList(source, target, spot));
     QCOMPARE(currentLayout(), file);
     checkIndicator(spot);
     QVERIFY(buttonsMatchList());
     // Nothing came from the tree.
-    QCOMPARE(actionTree->currentItem(), treeCurrent);
+    QCOMPARE(actionTree()->currentItem(), treeCurrent);
     if (realDrags())
         QCOMPARE(dragAndDrop()->lastDragResult(), Qt::MoveAction);
     // The working list follows the items: Apply puts exactly what is shown on the toolbar.
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QStringList shown;
     for (QAction *action : fileBar->actions())
         shown.append(action->isSeparator() ? QStringLiteral("|") : action->objectName());
@@ -653,13 +555,13 @@ void tst_OutfitterDrag::listToTree()
     QCOMPARE(currentLayout(), layout);
     QVERIFY(buttonsMatchList());
     // It lands in the tree: its item there is current, ready to go back with Right.
-    QCOMPARE(actionTree->currentItem(), treeItem(source));
+    QCOMPARE(actionTree()->currentItem(), treeItem(source));
     if (realDrags())
         QCOMPARE(dragAndDrop()->lastDragResult(), Qt::MoveAction);
     if (source == QLatin1String("Widget")) {
         // Freed: File may take it without Edit losing anything more.
         chooseToolBar(QStringLiteral("File"));
-        QTest::mouseClick(rightButton, Qt::LeftButton);
+        QTest::mouseClick(rightButton(), Qt::LeftButton);
         QCOMPARE(currentLayout(), QStringLiteral("Alpha,[Widget],|,Beta"));
         QCOMPARE(layoutOf(QStringLiteral("Edit")), QStringLiteral("[Gamma]"));
     }
@@ -675,7 +577,7 @@ void tst_OutfitterDrag::dropStaysInWorkingCopy()
     QCOMPARE(fullManager()->toolBarsActions().value(fileBar),
         (QList<QAction *> { alpha, nullptr, beta }));
 
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(fullManager()->toolBarsActions().value(fileBar),
         (QList<QAction *> { nullptr, beta, delta }));
 }
@@ -688,15 +590,15 @@ void tst_OutfitterDrag::categoryNotDragged()
     chooseToolBar(QStringLiteral("File"));
     QTreeWidgetItem *category = treeItem(QStringLiteral("More"));
     QVERIFY(category);
-    const QPoint start = actionTree->visualItemRect(category).center();
-    const QPoint drop = spotIn(currentToolBarList, QString(), Spot::BelowLast);
-    QVERIFY(!drag(actionTree, start, currentToolBarList->viewport(), drop));
+    const QPoint start = actionTree()->visualItemRect(category).center();
+    const QPoint drop = spotIn(currentToolBarList(), QString(), Spot::BelowLast);
+    QVERIFY(!drag(actionTree(), start, currentToolBarList()->viewport(), drop));
     QCOMPARE(currentLayout(), QStringLiteral("[Alpha],|,Beta"));
 
     // An action next to it is dragged.
     QTreeWidgetItem *action = treeItem(QStringLiteral("Delta"));
-    QVERIFY(drag(actionTree, actionTree->visualItemRect(action).center(),
-        currentToolBarList->viewport(), drop));
+    QVERIFY(drag(actionTree(), actionTree()->visualItemRect(action).center(),
+        currentToolBarList()->viewport(), drop));
     QCOMPARE(currentLayout(), QStringLiteral("Alpha,|,Beta,[Delta]"));
 }
 
@@ -710,18 +612,18 @@ void tst_OutfitterDrag::noCurrentToolBarRefuses()
     bare.addAction(extra, QStringLiteral("Spare"));
     dialog->setToolBarManager(&bare);
     QVERIFY(openDialog());
-    QCOMPARE(toolBarList->count(), 0);
+    QCOMPARE(toolBarList()->count(), 0);
 
     QTreeWidgetItem *item = treeItem(QStringLiteral("Extra"));
     QVERIFY(item);
     if (realDrags()) {
-        const QPoint drop(currentToolBarList->viewport()->width() / 2, 10);
-        QVERIFY(drag(actionTree, actionTree->visualItemRect(item).center(),
-            currentToolBarList->viewport(), drop));
+        const QPoint drop(currentToolBarList()->viewport()->width() / 2, 10);
+        QVERIFY(drag(actionTree(), actionTree()->visualItemRect(item).center(),
+            currentToolBarList()->viewport(), drop));
         QCOMPARE(dragAndDrop()->lastDragResult(), Qt::IgnoreAction);
     }
     QVERIFY(!dragAndDrop()->dropTreeItem(item, 0));
-    QCOMPARE(currentToolBarList->count(), 0);
+    QCOMPARE(currentToolBarList()->count(), 0);
     dialog->hide();
     dialog->setToolBarManager(nullptr);
 }
@@ -733,12 +635,12 @@ void tst_OutfitterDrag::managerGoneDuringDrag()
     QVERIFY(openDialog());
     chooseToolBar(QStringLiteral("File"));
     QTreeWidgetItem *item = treeItem(QStringLiteral("Delta"));
-    const QPoint drop = spotIn(currentToolBarList, QStringLiteral("Beta"), Spot::UpperHalf);
-    QVERIFY(drag(actionTree, actionTree->visualItemRect(item).center(),
-        currentToolBarList->viewport(), drop, [this] { dialog->setToolBarManager(nullptr); }));
+    const QPoint drop = spotIn(currentToolBarList(), QStringLiteral("Beta"), Spot::UpperHalf);
+    QVERIFY(drag(actionTree(), actionTree()->visualItemRect(item).center(),
+        currentToolBarList()->viewport(), drop, [this] { dialog->setToolBarManager(nullptr); }));
     QCOMPARE(dragAndDrop()->lastDragResult(), Qt::IgnoreAction);
-    QCOMPARE(currentToolBarList->count(), 0);
-    QCOMPARE(actionTree->topLevelItemCount(), 0);
+    QCOMPARE(currentToolBarList()->count(), 0);
+    QCOMPARE(actionTree()->topLevelItemCount(), 0);
     QCOMPARE(fullManager()->toolBarsActions().value(fileBar),
         (QList<QAction *> { alpha, nullptr, beta }));
 }
@@ -750,9 +652,9 @@ void tst_OutfitterDrag::optionOffDuringDrag()
     QVERIFY(openDialog());
     chooseToolBar(QStringLiteral("File"));
     QListWidgetItem *item = listItem(QStringLiteral("Alpha"));
-    const QPoint drop = spotIn(currentToolBarList, QString(), Spot::BelowLast);
-    QVERIFY(drag(currentToolBarList, currentToolBarList->visualItemRect(item).center(),
-        currentToolBarList->viewport(), drop,
+    const QPoint drop = spotIn(currentToolBarList(), QString(), Spot::BelowLast);
+    QVERIFY(drag(currentToolBarList(), currentToolBarList()->visualItemRect(item).center(),
+        currentToolBarList()->viewport(), drop,
         [this] { dialog->setOption(Outfitter::DragAndDrop, false); }));
     QVERIFY(!dragAndDrop());
     QCOMPARE(currentLayout().remove(QLatin1Char('[')).remove(QLatin1Char(']')),
@@ -779,10 +681,10 @@ void tst_OutfitterDrag::dialogDestroyedDuringDrag()
         QSKIP("the platform runs no drags");
     QVERIFY(openDialog());
     chooseToolBar(QStringLiteral("File"));
-    QWidget *from = actionTree->viewport();
-    QWidget *to = currentToolBarList->viewport();
-    const QPoint start = actionTree->visualItemRect(treeItem(QStringLiteral("Delta"))).center();
-    const QPoint drop = spotIn(currentToolBarList, QStringLiteral("Beta"), Spot::UpperHalf);
+    QWidget *from = actionTree()->viewport();
+    QWidget *to = currentToolBarList()->viewport();
+    const QPoint start = actionTree()->visualItemRect(treeItem(QStringLiteral("Delta"))).center();
+    const QPoint drop = spotIn(currentToolBarList(), QStringLiteral("Beta"), Spot::UpperHalf);
     QPointer<Outfitter> shown = dialog;
     bool fired = false;
     QTimer::singleShot(100, [&] {
@@ -831,16 +733,16 @@ void tst_OutfitterDrag::otherDialogRefused()
         = otherTree->findItems(QStringLiteral("Delta"), Qt::MatchExactly | Qt::MatchRecursive);
     QVERIFY(!items.isEmpty());
 
-    const QPoint drop = spotIn(currentToolBarList, QStringLiteral("Beta"), Spot::UpperHalf);
+    const QPoint drop = spotIn(currentToolBarList(), QStringLiteral("Beta"), Spot::UpperHalf);
     QVERIFY(drag(otherTree, otherTree->visualItemRect(items.first()).center(),
-        currentToolBarList->viewport(), drop));
+        currentToolBarList()->viewport(), drop));
     QCOMPARE(currentLayout(), QStringLiteral("[Alpha],|,Beta"));
     QCOMPARE(OutfitterPrivate::get(&other)->component<OutfitterDragAndDrop>()->lastDragResult(),
         Qt::IgnoreAction);
 
     // And the other way: an element of this dialog's list onto the other dialog's tree.
     QListWidgetItem *betaItem = listItem(QStringLiteral("Beta"));
-    QVERIFY(drag(currentToolBarList, currentToolBarList->visualItemRect(betaItem).center(),
+    QVERIFY(drag(currentToolBarList(), currentToolBarList()->visualItemRect(betaItem).center(),
         otherTree->viewport(), otherTree->visualItemRect(items.first()).center()));
     QCOMPARE(dragAndDrop()->lastDragResult(), Qt::IgnoreAction);
     QCOMPARE(currentLayout().remove(QLatin1Char('[')).remove(QLatin1Char(']')),
@@ -857,8 +759,8 @@ void tst_OutfitterDrag::otherWidgetRefused()
     QLabel label(QStringLiteral("Delta"));
     label.move(dialog->frameGeometry().right() + 20, 0);
     QVERIFY(showWindow(&label));
-    const QPoint drop = spotIn(currentToolBarList, QStringLiteral("Beta"), Spot::UpperHalf);
-    QWidget *target = currentToolBarList->viewport();
+    const QPoint drop = spotIn(currentToolBarList(), QStringLiteral("Beta"), Spot::UpperHalf);
+    QWidget *target = currentToolBarList()->viewport();
     auto *foreign = new QDrag(&label);
     auto *mimeData = new QMimeData;
     mimeData->setData(OutfitterDragAndDrop::mimeType(), QByteArray());

@@ -1,7 +1,9 @@
 // The dialog's opt-in behaviour driven as a user drives it: typing into the action filter, the
 // keys of the three views, the mnemonics, and the names and tips that assistive tools read.
 
+#include "dialogfixture.h"
 #include "outfitter_p.h"
+#include "testsupport.h"
 #include "toolbarmanager_p.h"
 
 #include <QAccessible>
@@ -26,14 +28,6 @@
 namespace {
 
 const QString SeparatorText = QStringLiteral("< S E P A R A T O R >");
-
-bool showWindow(QWidget *window)
-{
-    if (QGuiApplication::platformName() == QLatin1String("offscreen") && !window->windowHandle())
-        QTest::ignoreMessage(QtWarningMsg, "This plugin does not support propagateSizeHints()");
-    window->show();
-    return QTest::qWaitForWindowExposed(window);
-}
 
 // A list of texts written as "first|second|third".
 QStringList texts(const char *joined)
@@ -75,7 +69,7 @@ QString accessibleName(QWidget *widget)
 
 } // namespace
 
-class tst_OutfitterOptions : public QObject
+class tst_OutfitterOptions : public QObject, private DialogFixture
 {
     Q_OBJECT
 
@@ -109,15 +103,10 @@ private Q_SLOTS:
 private:
     QStringList visibleActions() const;
     QStringList currentLayout() const;
-    QTreeWidgetItem *treeItem(const QString &text) const;
-    void chooseToolBar(const QString &title);
     QString snapshot() const;
 
-    QMainWindow *mainWindow = nullptr;
-    QtToolBarManager *manager = nullptr;
     QToolBar *fileBar = nullptr;
     QToolBar *mine = nullptr;
-    Outfitter *dialog = nullptr;
     OutfitterPrivate *d = nullptr;
 };
 
@@ -128,9 +117,8 @@ void tst_OutfitterOptions::init()
 #if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 #endif
-    mainWindow = new QMainWindow;
-    manager = new QtToolBarManager;
-    manager->setMainWindow(mainWindow);
+    makeMainWindow();
+    makeManager();
     QHash<QString, QAction *> actions;
     const auto add = [&](const QString &text, const QString &category) {
         auto *action = new QAction(text, mainWindow);
@@ -142,41 +130,32 @@ void tst_OutfitterOptions::init()
     add(QStringLiteral("Cut"), QStringLiteral("Edit"))->setStatusTip(QStringLiteral("Cuts it"));
     add(QStringLiteral("Copy"), QStringLiteral("Edit"))->setToolTip(QStringLiteral("Copies it"));
     add(QStringLiteral("&Paste"), QStringLiteral("Edit"));
-    fileBar = new QToolBar(QStringLiteral("File"), mainWindow);
-    fileBar->setObjectName(QStringLiteral("fileBar"));
+    fileBar = addToolBar("fileBar", QStringLiteral("File"), {});
     fileBar->addAction(add(QStringLiteral("New"), QStringLiteral("File")));
     fileBar->addAction(add(QStringLiteral("Open"), QStringLiteral("File")));
     add(QStringLiteral("Save As"), QStringLiteral("File"));
     add(QStringLiteral("Zoom In"), QStringLiteral("View"));
     add(QStringLiteral("Zoom Out"), QStringLiteral("View"));
-    mainWindow->addToolBar(fileBar);
     manager->addToolBar(fileBar, QStringLiteral("File"));
-    QtFullToolBarManager *full = QtToolBarManagerPrivate::get(manager)->manager;
-    mine = full->createToolBar(QStringLiteral("Mine"));
-    full->setToolBar(
+    mine = fullManager()->createToolBar(QStringLiteral("Mine"));
+    fullManager()->setToolBar(
         mine, { actions.value(QStringLiteral("Cut")), actions.value(QStringLiteral("Copy")) });
 
-    dialog = new Outfitter;
-    dialog->setToolBarManager(manager);
+    makeDialog();
     d = OutfitterPrivate::get(dialog);
 }
 
 void tst_OutfitterOptions::cleanup()
 {
-    delete dialog;
-    dialog = nullptr;
+    destroy();
     d = nullptr;
-    delete manager;
-    manager = nullptr;
-    delete mainWindow;
-    mainWindow = nullptr;
 }
 
 QStringList tst_OutfitterOptions::visibleActions() const
 {
     QStringList shown;
-    for (int i = 0; i < d->ui.actionTree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *category = d->ui.actionTree->topLevelItem(i);
+    for (int i = 0; i < actionTree()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *category = actionTree()->topLevelItem(i);
         if (category->isHidden())
             continue;
         for (int j = 0; j < category->childCount(); ++j) {
@@ -190,21 +169,9 @@ QStringList tst_OutfitterOptions::visibleActions() const
 QStringList tst_OutfitterOptions::currentLayout() const
 {
     QStringList texts;
-    for (int i = 0; i < d->ui.currentToolBarList->count(); ++i)
-        texts.append(d->ui.currentToolBarList->item(i)->text());
+    for (int i = 0; i < currentToolBarList()->count(); ++i)
+        texts.append(currentToolBarList()->item(i)->text());
     return texts;
-}
-
-QTreeWidgetItem *tst_OutfitterOptions::treeItem(const QString &text) const
-{
-    return d->ui.actionTree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive).value(0);
-}
-
-void tst_OutfitterOptions::chooseToolBar(const QString &title)
-{
-    QListWidgetItem *item = d->ui.toolBarList->findItems(title, Qt::MatchExactly).value(0);
-    QVERIFY2(item, qPrintable(title));
-    d->ui.toolBarList->setCurrentItem(item);
 }
 
 // The working copy as the dialog shows it: every toolbar's list and the current items.
@@ -218,11 +185,11 @@ QString tst_OutfitterOptions::snapshot() const
         parts.append(it.key()->name() + QStringLiteral(": ") + names.join(QLatin1Char(',')));
     }
     parts.sort();
-    QTreeWidgetItem *current = d->ui.actionTree->currentItem();
+    QTreeWidgetItem *current = actionTree()->currentItem();
     parts.append(QStringLiteral("tree: ") + (current ? current->text(0) : QString()));
-    QListWidgetItem *toolBar = d->ui.toolBarList->currentItem();
+    QListWidgetItem *toolBar = toolBarList()->currentItem();
     parts.append(QStringLiteral("toolbar: ") + (toolBar ? toolBar->text() : QString()));
-    parts.append(QStringLiteral("row: %1").arg(d->ui.currentToolBarList->currentRow()));
+    parts.append(QStringLiteral("row: %1").arg(currentToolBarList()->currentRow()));
     return parts.join(QStringLiteral("; "));
 }
 
@@ -261,9 +228,9 @@ void tst_OutfitterOptions::optionsLeaveWorkingCopy()
 {
     QVERIFY(showWindow(dialog));
     chooseToolBar(QStringLiteral("Mine"));
-    d->ui.currentToolBarList->setCurrentRow(1);
-    QTest::mouseClick(d->ui.leftButton, Qt::LeftButton);
-    d->ui.actionTree->setCurrentItem(treeItem(QStringLiteral("Zoom In")));
+    currentToolBarList()->setCurrentRow(1);
+    QTest::mouseClick(leftButton(), Qt::LeftButton);
+    actionTree()->setCurrentItem(treeItem(QStringLiteral("Zoom In")));
     const QString before = snapshot();
     QVERIFY2(before.contains(QStringLiteral("Mine: Cut")), qPrintable(before));
 
@@ -291,12 +258,12 @@ void tst_OutfitterOptions::filterField()
     QVERIFY(field->isClearButtonEnabled());
     QVERIFY(field->isVisible());
     // Above the tree in the left column, and right before it in the tab chain.
-    QTRY_VERIFY(field->geometry().bottom() < d->ui.actionTree->geometry().top());
-    QCOMPARE(field->geometry().left(), d->ui.actionTree->geometry().left());
-    QVERIFY(field->geometry().right() < d->ui.toolBarList->geometry().left());
-    QCOMPARE(nextFocusable(field), static_cast<QWidget *>(d->ui.actionTree));
-    QCOMPARE(nextFocusable(d->ui.actionTree), static_cast<QWidget *>(d->ui.newButton));
-    QCOMPARE(nextFocusable(d->ui.cancelButton), static_cast<QWidget *>(field));
+    QTRY_VERIFY(field->geometry().bottom() < actionTree()->geometry().top());
+    QCOMPARE(field->geometry().left(), actionTree()->geometry().left());
+    QVERIFY(field->geometry().right() < toolBarList()->geometry().left());
+    QCOMPARE(nextFocusable(field), static_cast<QWidget *>(actionTree()));
+    QCOMPARE(nextFocusable(actionTree()), static_cast<QWidget *>(newButton()));
+    QCOMPARE(nextFocusable(cancelButton()), static_cast<QWidget *>(field));
 
     // Off again: the tree has its cell of the grid back.
     dialog->setOption(Outfitter::ActionFilter, false);
@@ -305,7 +272,7 @@ void tst_OutfitterOptions::filterField()
     int column = -1;
     int rowSpan = 0;
     int columnSpan = 0;
-    const int index = d->ui.gridLayout->indexOf(d->ui.actionTree);
+    const int index = d->ui.gridLayout->indexOf(actionTree());
     QVERIFY(index >= 0);
     d->ui.gridLayout->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
     QCOMPARE(QList<int>({ row, column, rowSpan, columnSpan }), QList<int>({ 1, 0, 3, 1 }));
@@ -348,13 +315,13 @@ void tst_OutfitterOptions::filterTyping()
     QVERIFY(field);
     QTest::keyClicks(field, text);
     QCOMPARE(visibleActions(), shown);
-    QVERIFY(d->ui.actionTree->currentItem());
-    QCOMPARE(d->ui.actionTree->currentItem()->text(0), current);
+    QVERIFY(actionTree()->currentItem());
+    QCOMPARE(actionTree()->currentItem()->text(0), current);
     // The separator always stays; a category without a shown action goes.
     QTreeWidgetItem *separator = d->actionToTreeItem.value(nullptr);
     QVERIFY(separator && !separator->isHidden());
-    for (int i = 0; i < d->ui.actionTree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *category = d->ui.actionTree->topLevelItem(i);
+    for (int i = 0; i < actionTree()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *category = actionTree()->topLevelItem(i);
         if (category == separator)
             continue;
         bool any = false;
@@ -364,10 +331,10 @@ void tst_OutfitterOptions::filterTyping()
     }
 
     // Emptied, everything shows and the current item stays.
-    QTreeWidgetItem *before = d->ui.actionTree->currentItem();
+    QTreeWidgetItem *before = actionTree()->currentItem();
     field->clear();
     QCOMPARE(visibleActions().size(), 8);
-    QCOMPARE(d->ui.actionTree->currentItem(), before);
+    QCOMPARE(actionTree()->currentItem(), before);
 }
 
 void tst_OutfitterOptions::filterCanonicalText_data()
@@ -423,8 +390,8 @@ void tst_OutfitterOptions::filterCanonicalText()
     typeText(field, text);
     QCOMPARE(field->text(), text);
     QCOMPARE(visibleActions(), matches ? texts({ action }) : QStringList());
-    QVERIFY(d->ui.actionTree->currentItem());
-    QCOMPARE(d->ui.actionTree->currentItem()->text(0), matches ? action : SeparatorText);
+    QVERIFY(actionTree()->currentItem());
+    QCOMPARE(actionTree()->currentItem()->text(0), matches ? action : SeparatorText);
 }
 
 // Up and Down move over what is shown; Return puts it on the toolbar and keeps the dialog open.
@@ -454,22 +421,22 @@ void tst_OutfitterOptions::filterKeys()
     QCOMPARE(visibleActions(), texts("Cut"));
     field->clear();
     QTest::keyClicks(field, QStringLiteral("o"));
-    QCOMPARE(d->ui.actionTree->currentItem()->text(0), QStringLiteral("Copy"));
+    QCOMPARE(actionTree()->currentItem()->text(0), QStringLiteral("Copy"));
     QTest::keyClick(field, Qt::Key_Down);
-    QCOMPARE(d->ui.actionTree->currentItem()->text(0), QStringLiteral("Open"));
+    QCOMPARE(actionTree()->currentItem()->text(0), QStringLiteral("Open"));
     QTest::keyClick(field, Qt::Key_Down);
     QTest::keyClick(field, Qt::Key_Down);
-    QCOMPARE(d->ui.actionTree->currentItem()->text(0), QStringLiteral("Zoom Out"));
+    QCOMPARE(actionTree()->currentItem()->text(0), QStringLiteral("Zoom Out"));
     QTest::keyClick(field, Qt::Key_Down);
-    QCOMPARE(d->ui.actionTree->currentItem()->text(0), QStringLiteral("Zoom Out"));
+    QCOMPARE(actionTree()->currentItem()->text(0), QStringLiteral("Zoom Out"));
     QTest::keyClick(field, Qt::Key_Up);
-    QCOMPARE(d->ui.actionTree->currentItem()->text(0), QStringLiteral("Zoom In"));
+    QCOMPARE(actionTree()->currentItem()->text(0), QStringLiteral("Zoom In"));
     QTest::keyClick(field, Qt::Key_Up);
     QTest::keyClick(field, Qt::Key_Up);
-    QCOMPARE(d->ui.actionTree->currentItem()->text(0), QStringLiteral("Copy"));
+    QCOMPARE(actionTree()->currentItem()->text(0), QStringLiteral("Copy"));
     QTest::keyClick(field, Qt::Key_Up);
     // Above the first shown action only the separator is left.
-    QCOMPARE(d->ui.actionTree->currentItem()->text(0), SeparatorText);
+    QCOMPARE(actionTree()->currentItem()->text(0), SeparatorText);
 
     field->clear();
     QTest::keyClicks(field, QStringLiteral("zoom out"));
@@ -490,7 +457,7 @@ void tst_OutfitterOptions::filterClearedWhenDropped()
     auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("actionFilter"));
     QTest::keyClicks(field, QStringLiteral("zoom"));
     QCOMPARE(visibleActions().size(), 2);
-    QTest::mouseClick(d->ui.cancelButton, Qt::LeftButton);
+    QTest::mouseClick(cancelButton(), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
     QCOMPARE(field->text(), QString());
     QVERIFY(showWindow(dialog));
@@ -536,11 +503,11 @@ void tst_OutfitterOptions::filterWhenAnActionIsDestroyed()
     QTest::keyClicks(field, text);
     delete mainWindow->findChild<QAction *>(destroyed);
     QCOMPARE(visibleActions(), shown);
-    QVERIFY(d->ui.actionTree->currentItem());
-    QCOMPARE(d->ui.actionTree->currentItem()->text(0), current);
+    QVERIFY(actionTree()->currentItem());
+    QCOMPARE(actionTree()->currentItem()->text(0), current);
     QTreeWidgetItem *separator = d->actionToTreeItem.value(nullptr);
-    for (int i = 0; i < d->ui.actionTree->topLevelItemCount(); ++i) {
-        QTreeWidgetItem *category = d->ui.actionTree->topLevelItem(i);
+    for (int i = 0; i < actionTree()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *category = actionTree()->topLevelItem(i);
         if (category == separator)
             continue;
         bool any = false;
@@ -582,12 +549,12 @@ void tst_OutfitterOptions::keysInCurrentList()
     dialog->setOption(Outfitter::KeyboardNavigation);
     QVERIFY(showWindow(dialog));
     chooseToolBar(QStringLiteral("Mine"));
-    d->ui.currentToolBarList->setCurrentRow(row);
-    QTest::keyClick(d->ui.currentToolBarList, static_cast<Qt::Key>(key),
+    currentToolBarList()->setCurrentRow(row);
+    QTest::keyClick(currentToolBarList(), static_cast<Qt::Key>(key),
         static_cast<Qt::KeyboardModifiers>(modifiers));
     QVERIFY(dialog->isVisible());
     QCOMPARE(currentLayout(), layout);
-    QCOMPARE(d->ui.currentToolBarList->currentRow(), currentRow);
+    QCOMPARE(currentToolBarList()->currentRow(), currentRow);
     // Nothing reached the manager.
     QCOMPARE(
         QtToolBarManagerPrivate::get(manager)->manager->toolBarsActions().value(mine).size(), 2);
@@ -619,10 +586,10 @@ void tst_OutfitterOptions::keysInTree()
     dialog->setOption(Outfitter::KeyboardNavigation);
     QVERIFY(showWindow(dialog));
     chooseToolBar(QStringLiteral("Mine"));
-    d->ui.currentToolBarList->setCurrentRow(0);
-    d->ui.actionTree->setCurrentItem(treeItem(item));
+    currentToolBarList()->setCurrentRow(0);
+    actionTree()->setCurrentItem(treeItem(item));
     QTest::keyClick(
-        d->ui.actionTree, static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
+        actionTree(), static_cast<Qt::Key>(key), static_cast<Qt::KeyboardModifiers>(modifiers));
     QVERIFY(dialog->isVisible());
     QCOMPARE(currentLayout(), layout);
 }
@@ -631,7 +598,7 @@ void tst_OutfitterOptions::keysInToolBarList()
 {
     dialog->setOption(Outfitter::KeyboardNavigation);
     QVERIFY(showWindow(dialog));
-    QListWidget *list = d->ui.toolBarList;
+    QListWidget *list = toolBarList();
     QCOMPARE(list->count(), 2);
 
     const auto closeEditor = [list]() {
@@ -671,29 +638,29 @@ void tst_OutfitterOptions::keysNeedTheOption()
 {
     QVERIFY(showWindow(dialog));
     chooseToolBar(QStringLiteral("Mine"));
-    d->ui.currentToolBarList->setCurrentRow(0);
-    QTest::keyClick(d->ui.currentToolBarList, Qt::Key_Delete);
+    currentToolBarList()->setCurrentRow(0);
+    QTest::keyClick(currentToolBarList(), Qt::Key_Delete);
     QCOMPARE(currentLayout(), texts("Cut|Copy"));
-    QTest::keyClick(d->ui.toolBarList, Qt::Key_Insert);
-    QCOMPARE(d->ui.toolBarList->count(), 2);
-    QVERIFY(d->ui.actionTree->tabKeyNavigation());
+    QTest::keyClick(toolBarList(), Qt::Key_Insert);
+    QCOMPARE(toolBarList()->count(), 2);
+    QVERIFY(actionTree()->tabKeyNavigation());
 
     dialog->setOption(Outfitter::KeyboardNavigation);
-    QVERIFY(!d->ui.actionTree->tabKeyNavigation());
-    QVERIFY(!d->ui.toolBarList->tabKeyNavigation());
-    QVERIFY(!d->ui.currentToolBarList->tabKeyNavigation());
+    QVERIFY(!actionTree()->tabKeyNavigation());
+    QVERIFY(!toolBarList()->tabKeyNavigation());
+    QVERIFY(!currentToolBarList()->tabKeyNavigation());
     dialog->setOption(Outfitter::KeyboardNavigation, false);
-    QVERIFY(d->ui.actionTree->tabKeyNavigation());
-    QVERIFY(d->ui.toolBarList->tabKeyNavigation());
-    QVERIFY(d->ui.currentToolBarList->tabKeyNavigation());
-    QTest::keyClick(d->ui.currentToolBarList, Qt::Key_Delete);
+    QVERIFY(actionTree()->tabKeyNavigation());
+    QVERIFY(toolBarList()->tabKeyNavigation());
+    QVERIFY(currentToolBarList()->tabKeyNavigation());
+    QTest::keyClick(currentToolBarList(), Qt::Key_Delete);
     QCOMPARE(currentLayout(), texts("Cut|Copy"));
 }
 
 void tst_OutfitterOptions::mnemonics()
 {
-    const QList<QWidget *> widgets = { d->ui.label, d->ui.label_2, d->ui.label_3,
-        d->ui.defaultButton, d->ui.okButton, d->ui.applyButton, d->ui.cancelButton };
+    const QList<QWidget *> widgets = { d->ui.label, d->ui.label_2, d->ui.label_3, defaultButton(),
+        okButton(), applyButton(), cancelButton() };
     const auto textOf = [](QWidget *widget) {
         if (auto *label = qobject_cast<QLabel *>(widget))
             return label->text();
@@ -713,9 +680,9 @@ void tst_OutfitterOptions::mnemonics()
             QString(textOf(widget)).remove(QLatin1Char('&')), plain.at(widgets.indexOf(widget)));
     }
     QCOMPARE(keys.size(), widgets.size());
-    QCOMPARE(d->ui.label->buddy(), static_cast<QWidget *>(d->ui.actionTree));
-    QCOMPARE(d->ui.label_2->buddy(), static_cast<QWidget *>(d->ui.toolBarList));
-    QCOMPARE(d->ui.label_3->buddy(), static_cast<QWidget *>(d->ui.currentToolBarList));
+    QCOMPARE(d->ui.label->buddy(), static_cast<QWidget *>(actionTree()));
+    QCOMPARE(d->ui.label_2->buddy(), static_cast<QWidget *>(toolBarList()));
+    QCOMPARE(d->ui.label_3->buddy(), static_cast<QWidget *>(currentToolBarList()));
 
     dialog->setOption(Outfitter::KeyboardNavigation, false);
     for (QWidget *widget : widgets)
@@ -726,20 +693,20 @@ void tst_OutfitterOptions::mnemonics()
 void tst_OutfitterOptions::accessibleLabels()
 {
     const QList<std::pair<QWidget *, QString>> buttons = {
-        { d->ui.newButton, QStringLiteral("New Toolbar") },
-        { d->ui.removeButton, QStringLiteral("Remove Toolbar") },
-        { d->ui.upButton, QStringLiteral("Move Up") },
-        { d->ui.downButton, QStringLiteral("Move Down") },
-        { d->ui.leftButton, QStringLiteral("Remove from Toolbar") },
-        { d->ui.rightButton, QStringLiteral("Add to Toolbar") },
+        { newButton(), QStringLiteral("New Toolbar") },
+        { removeButton(), QStringLiteral("Remove Toolbar") },
+        { upButton(), QStringLiteral("Move Up") },
+        { downButton(), QStringLiteral("Move Down") },
+        { leftButton(), QStringLiteral("Remove from Toolbar") },
+        { rightButton(), QStringLiteral("Add to Toolbar") },
     };
     const QList<std::pair<QWidget *, QString>> views = {
-        { d->ui.actionTree, QStringLiteral("Actions") },
-        { d->ui.toolBarList, QStringLiteral("Toolbars") },
-        { d->ui.currentToolBarList, QStringLiteral("Current Toolbar Actions") },
+        { actionTree(), QStringLiteral("Actions") },
+        { toolBarList(), QStringLiteral("Toolbars") },
+        { currentToolBarList(), QStringLiteral("Current Toolbar Actions") },
     };
-    QVERIFY(d->ui.upButton->toolTip().isEmpty());
-    QVERIFY(accessibleName(d->ui.upButton) != QStringLiteral("Move Up"));
+    QVERIFY(upButton()->toolTip().isEmpty());
+    QVERIFY(accessibleName(upButton()) != QStringLiteral("Move Up"));
 
     dialog->setOption(Outfitter::AccessibleLabels);
     for (const auto &button : buttons) {
@@ -751,12 +718,12 @@ void tst_OutfitterOptions::accessibleLabels()
 
     // With the keys on, the tips name them too; the views keep their names.
     dialog->setOption(Outfitter::KeyboardNavigation);
-    QCOMPARE(d->ui.newButton->toolTip(), QStringLiteral("New Toolbar (Ins; Ctrl+N)"));
-    QCOMPARE(d->ui.removeButton->toolTip(), QStringLiteral("Remove Toolbar (Del)"));
-    QCOMPARE(d->ui.upButton->toolTip(), QStringLiteral("Move Up (Ctrl+Up)"));
-    QCOMPARE(d->ui.downButton->toolTip(), QStringLiteral("Move Down (Ctrl+Down)"));
-    QCOMPARE(d->ui.leftButton->toolTip(), QStringLiteral("Remove from Toolbar (Del; Backspace)"));
-    QCOMPARE(d->ui.rightButton->toolTip(), QStringLiteral("Add to Toolbar (Return; Ins)"));
+    QCOMPARE(newButton()->toolTip(), QStringLiteral("New Toolbar (Ins; Ctrl+N)"));
+    QCOMPARE(removeButton()->toolTip(), QStringLiteral("Remove Toolbar (Del)"));
+    QCOMPARE(upButton()->toolTip(), QStringLiteral("Move Up (Ctrl+Up)"));
+    QCOMPARE(downButton()->toolTip(), QStringLiteral("Move Down (Ctrl+Down)"));
+    QCOMPARE(leftButton()->toolTip(), QStringLiteral("Remove from Toolbar (Del; Backspace)"));
+    QCOMPARE(rightButton()->toolTip(), QStringLiteral("Add to Toolbar (Return; Ins)"));
     for (const auto &button : buttons)
         QCOMPARE(accessibleName(button.first), button.second);
     for (const auto &view : views)
@@ -782,19 +749,19 @@ void tst_OutfitterOptions::accessibleItemTips()
     QCOMPARE(treeItem(QStringLiteral("Copy"))->toolTip(0), QStringLiteral("Copies it"));
     QCOMPARE(treeItem(QStringLiteral("Paste"))->toolTip(0), QStringLiteral("Paste"));
     chooseToolBar(QStringLiteral("Mine"));
-    QCOMPARE(d->ui.currentToolBarList->item(0)->toolTip(), QStringLiteral("Cuts it"));
-    QCOMPARE(d->ui.currentToolBarList->item(1)->toolTip(), QStringLiteral("Copies it"));
+    QCOMPARE(currentToolBarList()->item(0)->toolTip(), QStringLiteral("Cuts it"));
+    QCOMPARE(currentToolBarList()->item(1)->toolTip(), QStringLiteral("Copies it"));
     // Items made later get theirs too.
-    d->ui.actionTree->setCurrentItem(treeItem(QStringLiteral("Zoom In")));
-    QTest::mouseClick(d->ui.rightButton, Qt::LeftButton);
-    QCOMPARE(d->ui.currentToolBarList->currentItem()->toolTip(), QStringLiteral("Zoom In"));
+    actionTree()->setCurrentItem(treeItem(QStringLiteral("Zoom In")));
+    QTest::mouseClick(rightButton(), Qt::LeftButton);
+    QCOMPARE(currentToolBarList()->currentItem()->toolTip(), QStringLiteral("Zoom In"));
     dialog->hide();
     QVERIFY(showWindow(dialog));
     QCOMPARE(treeItem(QStringLiteral("Cut"))->toolTip(0), QStringLiteral("Cuts it"));
 
     dialog->setOption(Outfitter::AccessibleLabels, false);
     QVERIFY(treeItem(QStringLiteral("Cut"))->toolTip(0).isEmpty());
-    QVERIFY(d->ui.currentToolBarList->item(0)->toolTip().isEmpty());
+    QVERIFY(currentToolBarList()->item(0)->toolTip().isEmpty());
 }
 
 void tst_OutfitterOptions::sharpIcons_data()

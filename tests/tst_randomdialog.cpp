@@ -179,16 +179,7 @@ public:
 
     QToolBar *newToolBar(const QString &title, const ActionList &list)
     {
-        auto *toolBar = new QToolBar(title, mainWindow.get());
-        toolBar->setObjectName(title.toLower());
-        for (QAction *action : list) {
-            if (action)
-                toolBar->addAction(action);
-            else
-                toolBar->addSeparator();
-        }
-        mainWindow->addToolBar(toolBar);
-        return toolBar;
+        return addFilledToolBar(mainWindow.get(), title.toLower(), title, list);
     }
 
     void open()

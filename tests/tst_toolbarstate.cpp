@@ -2,6 +2,7 @@
 // their warnings, and the safe reading of states that end early.
 
 #include "invariants.h"
+#include "statebytes.h"
 #include "toolbarmanager_p.h"
 
 #include <QAction>
@@ -113,108 +114,7 @@ QString saveActionWarning(const QAction *action)
         .arg(address(action), action->text());
 }
 
-// ---------------------------------------------------------------------------------------------
-// Building states byte by byte, independently of QDataStream
-
-QByteArray be32(quint32 value)
-{
-    QByteArray bytes;
-    bytes.append(char((value >> 24) & 0xff));
-    bytes.append(char((value >> 16) & 0xff));
-    bytes.append(char((value >> 8) & 0xff));
-    bytes.append(char(value & 0xff));
-    return bytes;
-}
-
-QByteArray i32(qint32 value)
-{
-    return be32(quint32(value));
-}
-
-QByteArray u8(quint8 value)
-{
-    return QByteArray(1, char(value));
-}
-
-QByteArray str(const QString &text)
-{
-    if (text.isNull())
-        return be32(0xffffffffu);
-    QByteArray bytes = be32(quint32(text.size() * 2));
-    for (QChar c : text) {
-        bytes.append(char(c.unicode() >> 8));
-        bytes.append(char(c.unicode() & 0xff));
-    }
-    return bytes;
-}
-
-// Entry names written as words: "|" is a separator (a null string), "''" an empty string.
-QStringList entryNames(const QString &words)
-{
-    QStringList names;
-    const QStringList split = words.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &word : split) {
-        if (word == QLatin1String("|"))
-            names.append(QString());
-        else if (word == QLatin1String("''"))
-            names.append(QLatin1String(""));
-        else
-            names.append(word);
-    }
-    return names;
-}
-
-QByteArray entries(const QString &words)
-{
-    const QStringList names = entryNames(words);
-    QByteArray bytes = i32(qint32(names.size()));
-    for (const QString &name : names)
-        bytes += str(name);
-    return bytes;
-}
-
-struct Record
-{
-    QString name;
-    QString title; // custom records only
-    QString entries;
-};
-
-Record rec(const QString &name, const QString &words)
-{
-    return Record { name, QString(), words };
-}
-
-Record crec(const QString &name, const QString &title, const QString &words)
-{
-    return Record { name, title, words };
-}
-
-QByteArray header(qint32 version = 0)
-{
-    return be32(0xff) + i32(version);
-}
-
-QByteArray defaultSection(const QList<Record> &records)
-{
-    QByteArray bytes = u8(0xfe) + i32(qint32(records.size()));
-    for (const Record &record : records)
-        bytes += str(record.name) + entries(record.entries);
-    return bytes;
-}
-
-QByteArray customSection(const QList<Record> &records)
-{
-    QByteArray bytes = u8(0xfd) + i32(qint32(records.size()));
-    for (const Record &record : records)
-        bytes += str(record.name) + str(record.title) + entries(record.entries);
-    return bytes;
-}
-
-QByteArray state(const QList<Record> &defaults, const QList<Record> &customs, qint32 version = 0)
-{
-    return header(version) + defaultSection(defaults) + customSection(customs);
-}
+using namespace StateBytes;
 
 // ---------------------------------------------------------------------------------------------
 // A main window with a manager

@@ -7,6 +7,7 @@
 // action's text, and one widget action. After each input a known-good state puts it back.
 
 #include "invariants.h"
+#include "testsupport.h"
 #include "toolbarmanager_p.h"
 #include "toolbarstate_p.h"
 
@@ -28,26 +29,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-
-// Qt's own code is not instrumented, so AddressSanitizer alone would miss Qt reading an object
-// through a pointer kept past its destruction. Freed memory filled with a pattern turns such a
-// read into a crash. Only a sanitized build calls this.
-extern "C" const char *__asan_default_options()
-{
-    return "max_free_fill_size=1024:free_fill_byte=190";
-}
-
-// The manager recognises widget actions by this exact class name.
-class QToolBarWidgetAction : public QWidgetAction
-{
-    Q_OBJECT
-
-public:
-    explicit QToolBarWidgetAction(QObject *parent)
-        : QWidgetAction(parent)
-    {
-    }
-};
 
 namespace {
 
@@ -94,18 +75,6 @@ int libraryWarnings = 0;
     std::fprintf(stderr, "fuzz_restore: %s\n", qPrintable(what));
     std::fflush(stderr);
     std::abort();
-}
-
-// Element by element: QList's operator== on two empty lists upsets UBSan inside Qt 6.4.
-template<typename T> bool sameList(const QList<T> &a, const QList<T> &b)
-{
-    if (a.size() != b.size())
-        return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (!(a.at(i) == b.at(i)))
-            return false;
-    }
-    return true;
 }
 
 QString describe(const QList<QAction *> &actions)
@@ -812,5 +781,3 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     checkingMessages = false;
     return 0;
 }
-
-#include "fuzz_restore.moc"

@@ -2,12 +2,11 @@
 // dialog opens over its parent, and a widget from QToolBar::addWidget() follows its action from
 // one toolbar to another.
 
-#include "outfitter.h"
+#include "dialogfixture.h"
 #include "testsupport.h"
 #include "toolbarmanager_p.h"
 
 #include <QAction>
-#include <QBrush>
 #include <QColor>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -20,18 +19,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-namespace {
-
-QColor textColor(const QVariant &value)
-{
-    if (value.userType() == qMetaTypeId<QColor>())
-        return value.value<QColor>();
-    return value.value<QBrush>().color();
-}
-
-} // namespace
-
-class tst_OutfitterMends : public QObject
+class tst_OutfitterWithoutOptions : public QObject, private DialogFixture
 {
     Q_OBJECT
 
@@ -49,74 +37,55 @@ private Q_SLOTS:
 private:
     QStringList managedNames(QToolBar *toolBar) const;
 
-    QMainWindow *mainWindow = nullptr;
-    QtToolBarManager *manager = nullptr;
     QAction *alpha = nullptr;
     QAction *gamma = nullptr;
     QComboBox *zoom = nullptr;
     QAction *zoomAction = nullptr;
     QToolBar *fileBar = nullptr;
     QToolBar *editBar = nullptr;
-    Outfitter *dialog = nullptr;
 };
 
 // File [Alpha, Zoom] and Edit [Gamma] as default toolbars; Zoom is a combo box put on File with
 // QToolBar::addWidget(). The dialog is the main window's child, not shown yet.
-void tst_OutfitterMends::init()
+void tst_OutfitterWithoutOptions::init()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 #endif
-    mainWindow = new QMainWindow;
-    alpha = new QAction(QStringLiteral("Alpha"), mainWindow);
-    alpha->setObjectName(QStringLiteral("alpha"));
-    gamma = new QAction(QStringLiteral("Gamma"), mainWindow);
-    gamma->setObjectName(QStringLiteral("gamma"));
+    makeMainWindow();
+    alpha = addAction("alpha", QStringLiteral("Alpha"));
+    gamma = addAction("gamma", QStringLiteral("Gamma"));
 
-    fileBar = new QToolBar(QStringLiteral("File"), mainWindow);
-    fileBar->setObjectName(QStringLiteral("fileBar"));
-    fileBar->addAction(alpha);
+    fileBar = addToolBar("fileBar", QStringLiteral("File"), { alpha });
     zoom = new QComboBox;
     zoom->addItems({ QStringLiteral("100%"), QStringLiteral("200%") });
     zoomAction = fileBar->addWidget(zoom);
     zoomAction->setObjectName(QStringLiteral("zoom"));
     zoomAction->setText(QStringLiteral("Zoom"));
-    mainWindow->addToolBar(fileBar);
-    editBar = new QToolBar(QStringLiteral("Edit"), mainWindow);
-    editBar->setObjectName(QStringLiteral("editBar"));
-    editBar->addAction(gamma);
-    mainWindow->addToolBar(editBar);
+    editBar = addToolBar("editBar", QStringLiteral("Edit"), { gamma });
 
-    manager = new QtToolBarManager;
-    manager->setMainWindow(mainWindow);
+    makeManager();
     manager->addToolBar(fileBar, QStringLiteral("Main"));
     manager->addToolBar(editBar, QStringLiteral("Tools"));
 
-    dialog = new Outfitter(mainWindow);
-    dialog->setToolBarManager(manager);
+    makeDialog(mainWindow);
 }
 
-void tst_OutfitterMends::cleanup()
+void tst_OutfitterWithoutOptions::cleanup()
 {
-    delete dialog;
-    dialog = nullptr;
-    delete manager;
-    manager = nullptr;
-    delete mainWindow;
-    mainWindow = nullptr;
+    destroy();
 }
 
-QStringList tst_OutfitterMends::managedNames(QToolBar *toolBar) const
+QStringList tst_OutfitterWithoutOptions::managedNames(QToolBar *toolBar) const
 {
     QStringList names;
-    const QList<QAction *> actions
-        = QtToolBarManagerPrivate::get(manager)->manager->toolBarsActions().value(toolBar);
+    const QList<QAction *> actions = fullManager()->toolBarsActions().value(toolBar);
     for (QAction *action : actions)
         names.append(action ? action->objectName() : QStringLiteral("|"));
     return names;
 }
 
-void tst_OutfitterMends::returnMeansOk_data()
+void tst_OutfitterWithoutOptions::returnMeansOk_data()
 {
     QTest::addColumn<QString>("view");
     QTest::newRow("in the tree of actions") << QStringLiteral("actionTree");
@@ -125,23 +94,18 @@ void tst_OutfitterMends::returnMeansOk_data()
 }
 
 // One Return in a view applies the edits and closes, as OK; Restore All would have undone them.
-void tst_OutfitterMends::returnMeansOk()
+void tst_OutfitterWithoutOptions::returnMeansOk()
 {
     QFETCH(QString, view);
     QVERIFY(showWindow(mainWindow));
     QVERIFY(showWindow(dialog));
-    auto *toolBarList = dialog->findChild<QListWidget *>(QStringLiteral("toolBarList"));
-    auto *currentToolBarList
-        = dialog->findChild<QListWidget *>(QStringLiteral("currentToolBarList"));
-    auto *leftButton = dialog->findChild<QToolButton *>(QStringLiteral("leftButton"));
-    QVERIFY(toolBarList && currentToolBarList && leftButton);
+    QVERIFY(toolBarList() && currentToolBarList() && leftButton());
 
     // Take Alpha off File.
-    toolBarList->setCurrentItem(
-        toolBarList->findItems(QStringLiteral("File"), Qt::MatchExactly).value(0));
-    currentToolBarList->setCurrentRow(0);
-    QCOMPARE(currentToolBarList->currentItem()->text(), QStringLiteral("Alpha"));
-    QTest::mouseClick(leftButton, Qt::LeftButton);
+    toolBarList()->setCurrentItem(toolBarItem(QStringLiteral("File")));
+    currentToolBarList()->setCurrentRow(0);
+    QCOMPARE(currentToolBarList()->currentItem()->text(), QStringLiteral("Alpha"));
+    QTest::mouseClick(leftButton(), Qt::LeftButton);
     QCOMPARE(
         managedNames(fileBar), QStringList({ QStringLiteral("alpha"), QStringLiteral("zoom") }));
 
@@ -154,7 +118,7 @@ void tst_OutfitterMends::returnMeansOk()
 }
 
 // Shown by the program, the dialog stands over the middle of its parent, not in a screen corner.
-void tst_OutfitterMends::opensOverParent()
+void tst_OutfitterWithoutOptions::opensOverParent()
 {
     mainWindow->setGeometry(300, 200, 400, 300);
     QVERIFY(showWindow(mainWindow));
@@ -171,12 +135,11 @@ void tst_OutfitterMends::opensOverParent()
     // Shown again, the working copy is loaded again as before.
     dialog->hide();
     QVERIFY(showWindow(dialog));
-    auto *toolBarList = dialog->findChild<QListWidget *>(QStringLiteral("toolBarList"));
-    QCOMPARE(toolBarList->count(), 2);
+    QCOMPARE(toolBarList()->count(), 2);
 }
 
 // A position the application chose is kept.
-void tst_OutfitterMends::keepsPlacedPosition()
+void tst_OutfitterWithoutOptions::keepsPlacedPosition()
 {
     mainWindow->setGeometry(300, 200, 400, 300);
     QVERIFY(showWindow(mainWindow));
@@ -185,7 +148,7 @@ void tst_OutfitterMends::keepsPlacedPosition()
     QCOMPARE(dialog->pos(), QPoint(40, 30));
 }
 
-void tst_OutfitterMends::addWidgetMovesOnApply_data()
+void tst_OutfitterWithoutOptions::addWidgetMovesOnApply_data()
 {
     QTest::addColumn<bool>("fromFile");
     // Apply visits the toolbars in pointer order; the two directions meet both orders.
@@ -195,10 +158,10 @@ void tst_OutfitterMends::addWidgetMovesOnApply_data()
 
 // Moved with Right and Apply, the combo box leaves the old toolbar at once and shows on the new
 // one.
-void tst_OutfitterMends::addWidgetMovesOnApply()
+void tst_OutfitterWithoutOptions::addWidgetMovesOnApply()
 {
     QFETCH(bool, fromFile);
-    QtFullToolBarManager *full = QtToolBarManagerPrivate::get(manager)->manager;
+    QtFullToolBarManager *full = fullManager();
     QToolBar *source = fromFile ? fileBar : editBar;
     QToolBar *target = fromFile ? editBar : fileBar;
     if (!fromFile) {
@@ -209,32 +172,24 @@ void tst_OutfitterMends::addWidgetMovesOnApply()
     QVERIFY(showWindow(mainWindow));
     QVERIFY(showWindow(dialog));
 
-    auto *actionTree = dialog->findChild<QTreeWidget *>(QStringLiteral("actionTree"));
-    auto *toolBarList = dialog->findChild<QListWidget *>(QStringLiteral("toolBarList"));
-    auto *currentToolBarList
-        = dialog->findChild<QListWidget *>(QStringLiteral("currentToolBarList"));
-    auto *rightButton = dialog->findChild<QToolButton *>(QStringLiteral("rightButton"));
-    auto *applyButton = dialog->findChild<QPushButton *>(QStringLiteral("applyButton"));
-    QVERIFY(actionTree && toolBarList && currentToolBarList && rightButton && applyButton);
+    QVERIFY(
+        actionTree() && toolBarList() && currentToolBarList() && rightButton() && applyButton());
 
-    QTreeWidgetItem *zoomItem
-        = actionTree->findItems(QStringLiteral("Zoom"), Qt::MatchExactly | Qt::MatchRecursive)
-              .value(0);
+    QTreeWidgetItem *zoomItem = treeItem(QStringLiteral("Zoom"));
     QVERIFY(zoomItem);
     QCOMPARE(textColor(zoomItem->data(0, Qt::ForegroundRole)), QColor(Qt::blue));
 
-    toolBarList->setCurrentItem(
-        toolBarList->findItems(target->windowTitle(), Qt::MatchExactly).value(0));
-    actionTree->setCurrentItem(zoomItem);
-    QTest::mouseClick(rightButton, Qt::LeftButton);
-    QListWidgetItem *added = currentToolBarList->currentItem();
+    toolBarList()->setCurrentItem(toolBarItem(target->windowTitle()));
+    actionTree()->setCurrentItem(zoomItem);
+    QTest::mouseClick(rightButton(), Qt::LeftButton);
+    QListWidgetItem *added = currentToolBarList()->currentItem();
     QVERIFY(added);
     QCOMPARE(added->text(), QStringLiteral("Zoom"));
     QCOMPARE(textColor(added->data(Qt::ForegroundRole)), QColor(Qt::blue));
     // Still in the working copy only.
     QCOMPARE(zoom->parentWidget(), source);
 
-    QTest::mouseClick(applyButton, Qt::LeftButton);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(zoom->parentWidget(), target);
     QVERIFY(target->actions().contains(zoomAction));
     QVERIFY(!source->actions().contains(zoomAction));
@@ -250,5 +205,5 @@ void tst_OutfitterMends::addWidgetMovesOnApply()
     QTRY_VERIFY(zoom->isVisibleTo(mainWindow));
 }
 
-QTEST_MAIN(tst_OutfitterMends)
-#include "tst_outfittermends.moc"
+QTEST_MAIN(tst_OutfitterWithoutOptions)
+#include "tst_outfitterwithoutoptions.moc"
