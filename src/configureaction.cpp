@@ -10,9 +10,9 @@
 ConfigureActionHandler::ConfigureActionHandler(
     QAction *action, QtToolBarManager *manager, Outfitter::Options options)
     : QObject(action)
-    , action_(action)
-    , manager_(manager)
-    , options_(options)
+    , configureAction(action)
+    , toolBarManager(manager)
+    , dialogOptions(options)
 {
     connect(action, &QAction::triggered, this, &ConfigureActionHandler::open);
     if (!manager) {
@@ -20,36 +20,36 @@ ConfigureActionHandler::ConfigureActionHandler(
         return;
     }
     connect(manager, &QObject::destroyed, this, [this]() {
-        action_->setEnabled(false);
+        configureAction->setEnabled(false);
         // Nothing is left to edit.
-        if (dialog_)
-            dialog_->reject();
+        if (openedDialog)
+            openedDialog->reject();
     });
 }
 
 ConfigureActionHandler::~ConfigureActionHandler()
 {
     // A dialog parented to the action's widget would otherwise outlive the action.
-    delete dialog_.data();
+    delete openedDialog.data();
 }
 
 void ConfigureActionHandler::open()
 {
-    if (!manager_)
+    if (!toolBarManager)
         return;
-    if (!dialog_) {
-        dialog_ = new Outfitter(qobject_cast<QWidget *>(action_->parent()));
+    if (!openedDialog) {
+        openedDialog = new Outfitter(qobject_cast<QWidget *>(configureAction->parent()));
         // The dialog does not follow changes made to the manager while it is shown.
-        dialog_->setWindowModality(Qt::ApplicationModal);
+        openedDialog->setWindowModality(Qt::ApplicationModal);
     }
-    dialog_->setToolBarManager(manager_.data());
-    dialog_->setOptions(options_);
-    if (dialog_->isVisible()) {
-        dialog_->raise();
-        dialog_->activateWindow();
+    openedDialog->setToolBarManager(toolBarManager.data());
+    openedDialog->setOptions(dialogOptions);
+    if (openedDialog->isVisible()) {
+        openedDialog->raise();
+        openedDialog->activateWindow();
         return;
     }
-    dialog_->show();
+    openedDialog->show();
 }
 
 QAction *Outfitter::createConfigureAction(

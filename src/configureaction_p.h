@@ -22,15 +22,15 @@ public:
     ~ConfigureActionHandler() override;
 
     void open();
-    Outfitter *dialog() const { return dialog_.data(); }
+    Outfitter *dialog() const { return openedDialog.data(); }
 
 private:
     Q_DISABLE_COPY(ConfigureActionHandler)
 
-    QAction *action_;
-    QPointer<QtToolBarManager> manager_;
-    QPointer<Outfitter> dialog_;
-    Outfitter::Options options_;
+    QAction *configureAction;
+    QPointer<QtToolBarManager> toolBarManager;
+    QPointer<Outfitter> openedDialog;
+    Outfitter::Options dialogOptions;
 };
 
 #endif // CONFIGUREACTION_P_H

@@ -76,13 +76,13 @@ QString firstText(const std::vector<std::unique_ptr<OutfitterComponent>> &compon
 // Entries of the working copy
 
 ToolBarEntry::ToolBarEntry(const QString &name)
-    : name_(name)
+    : title(name)
 {
 }
 
 ToolBarEntry::ToolBarEntry(QToolBar *toolBar, const QString &name)
-    : toolBar_(toolBar)
-    , name_(name)
+    : guardedToolBar(toolBar)
+    , title(name)
 {
 }
 

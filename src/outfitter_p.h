@@ -70,22 +70,22 @@ public:
     ToolBarEntry(QToolBar *toolBar, const QString &name);
 
     // None also while the toolbar is being destroyed (its QWidget part deletes its children).
-    QToolBar *toolBar() const { return qobject_cast<QToolBar *>(toolBar_.data()); }
-    void setToolBar(QToolBar *toolBar) { toolBar_ = toolBar; }
-    QString name() const { return name_; }
-    void setName(const QString &name) { name_ = name; }
+    QToolBar *toolBar() const { return qobject_cast<QToolBar *>(guardedToolBar.data()); }
+    void setToolBar(QToolBar *toolBar) { guardedToolBar = toolBar; }
+    QString name() const { return title; }
+    void setName(const QString &name) { title = name; }
     // The look chosen in the working copy; none until one is chosen (the toolbar's own, or the
     // main window's for a toolbar made with New, stands for it).
-    std::optional<ToolBarLook> look() const { return look_; }
-    void setLook(const std::optional<ToolBarLook> &look) { look_ = look; }
+    std::optional<ToolBarLook> look() const { return chosenLook; }
+    void setLook(const std::optional<ToolBarLook> &look) { chosenLook = look; }
 
 private:
     Q_DISABLE_COPY(ToolBarEntry)
 
     // Guarded: a toolbar the application destroys while the dialog is shown reads as none.
-    QPointer<QObject> toolBar_;
-    QString name_;
-    std::optional<ToolBarLook> look_;
+    QPointer<QObject> guardedToolBar;
+    QString title;
+    std::optional<ToolBarLook> chosenLook;
 };
 
 // What an option adds to the dialog (see the note at the top of this file). The core calls the

@@ -63,8 +63,8 @@ OutfitterAppearance::OutfitterAppearance(OutfitterPrivate *dialog)
     iconSizeCombo = new QComboBox(panel);
     iconSizeCombo->setObjectName(QStringLiteral("iconSizeCombo"));
     iconSizeCombo->addItem(QCoreApplication::translate(Context, SizeTexts[0]), QSize());
-    for (int i = 0; i < ToolBarLooks::ExtentCount; ++i) {
-        const int extent = ToolBarLooks::scaledExtent(ToolBarLooks::BaseExtents[i], form);
+    for (int i = 0; i < ToolBarStyling::ExtentCount; ++i) {
+        const int extent = ToolBarStyling::scaledExtent(ToolBarStyling::BaseExtents[i], form);
         iconSizeCombo->addItem(
             QCoreApplication::translate(Context, SizeTexts[i + 1]), QSize(extent, extent));
     }
@@ -105,8 +105,8 @@ ToolBarLook OutfitterAppearance::lookOf(ToolBarEntry *entry) const
     if (const std::optional<ToolBarLook> chosen = entry->look())
         return *chosen;
     if (QToolBar *toolBar = entry->toolBar())
-        return ToolBarLooks::lookOf(toolBar);
-    return ToolBarLooks::mainWindowLook(
+        return ToolBarStyling::lookOf(toolBar);
+    return ToolBarStyling::mainWindowLook(
         d->toolBarManager ? d->toolBarManager->mainWindow() : nullptr);
 }
 
@@ -135,7 +135,7 @@ void OutfitterAppearance::choose(bool style, int index)
     ToolBarLook look = lookOf(entry);
     if (style) {
         const int value = textPositionCombo->itemData(index).toInt();
-        if (!ToolBarLooks::isStyle(value))
+        if (!ToolBarStyling::isStyle(value))
             return;
         look.style = static_cast<Qt::ToolButtonStyle>(value);
     } else {
@@ -157,7 +157,7 @@ bool OutfitterAppearance::applied()
             continue;
         const std::optional<ToolBarLook> chosen = entry->look();
         if (chosen && entry->toolBar())
-            ToolBarLooks::applyLook(entry->toolBar(), *chosen);
+            ToolBarStyling::applyLook(entry->toolBar(), *chosen);
         if (!dialog || !dialogData->hasComponent(self))
             return false;
     }
@@ -170,7 +170,7 @@ void OutfitterAppearance::restoredAll()
     if (!manager)
         return;
     const QtFullToolBarManagerPrivate *managerData = QtFullToolBarManagerPrivate::get(manager);
-    const ToolBarLook fresh = ToolBarLooks::mainWindowLook(manager->mainWindow());
+    const ToolBarLook fresh = ToolBarStyling::mainWindowLook(manager->mainWindow());
     for (auto it = d->entryToActions.cbegin(); it != d->entryToActions.cend(); ++it) {
         ToolBarEntry *entry = it.key();
         if (d->isDefaultEntry(entry))

@@ -29,21 +29,21 @@ namespace {
 
 bool validExtent(qint32 extent)
 {
-    return extent >= 1 && extent <= ToolBarLooks::MaxExtent;
+    return extent >= 1 && extent <= ToolBarStyling::MaxExtent;
 }
 
 } // namespace
 
 bool writeAppearanceSection(const QtFullToolBarManagerPrivate *d, QDataStream &payload)
 {
-    const ToolBarLook fresh = ToolBarLooks::mainWindowLook(d->mainWindow);
+    const ToolBarLook fresh = ToolBarStyling::mainWindowLook(d->mainWindow);
     QList<std::pair<QString, ToolBarLook>> changed;
     for (auto it = d->toolBarContents.cbegin(); it != d->toolBarContents.cend(); ++it) {
         QToolBar *toolBar = it.key();
         const QString name = toolBar->objectName();
         if (name.isEmpty())
             continue;
-        const ToolBarLook look = ToolBarLooks::lookOf(toolBar);
+        const ToolBarLook look = ToolBarStyling::lookOf(toolBar);
         if (look != d->firstLooks.value(toolBar, fresh))
             changed.append({ name, look });
     }
@@ -54,7 +54,7 @@ bool writeAppearanceSection(const QtFullToolBarManagerPrivate *d, QDataStream &p
         payload << qint32(size.isValid() ? size.width() : 0)
                 << qint32(size.isValid() ? size.height() : 0);
     }
-    payload << quint8(ToolBarLooks::isLocked(d->toolBarContents.keys()) ? 1 : 0);
+    payload << quint8(ToolBarStyling::isLocked(d->toolBarContents.keys()) ? 1 : 0);
     return true;
 }
 
@@ -70,7 +70,7 @@ bool readAppearanceSection(QDataStream &payload, QtToolBarExtension *extension)
         qint32 width = 0;
         qint32 height = 0;
         payload >> record.name >> style >> width >> height;
-        if (payload.status() != QDataStream::Ok || !ToolBarLooks::isStyle(style))
+        if (payload.status() != QDataStream::Ok || !ToolBarStyling::isStyle(style))
             return false;
         if (width != 0 || height != 0) {
             if (!validExtent(width) || !validExtent(height))
@@ -125,16 +125,16 @@ void applyAppearanceSection(QtFullToolBarManagerPrivate *d, const QtToolBarExten
     }
 
     for (const auto &look : std::as_const(looks))
-        ToolBarLooks::applyLook(look.first.data(), look.second);
+        ToolBarStyling::applyLook(look.first.data(), look.second);
     for (const Target &target : std::as_const(targets)) {
         if (target.first && !named.contains(target.toolBar.data()))
-            ToolBarLooks::applyLook(target.toolBar.data(), *target.first);
+            ToolBarStyling::applyLook(target.toolBar.data(), *target.first);
     }
     QList<QToolBar *> toolBars;
     for (const Target &target : std::as_const(targets)) {
         if (target.toolBar)
             toolBars.append(target.toolBar.data());
     }
-    if (ToolBarLooks::isLocked(toolBars) != extension.locked)
-        ToolBarLooks::setLocked(toolBars, extension.locked);
+    if (ToolBarStyling::isLocked(toolBars) != extension.locked)
+        ToolBarStyling::setLocked(toolBars, extension.locked);
 }

@@ -12,7 +12,7 @@
 
 #include <utility>
 
-int ToolBarLooks::scaledExtent(int baseExtent, const QWidget *widget)
+int ToolBarStyling::scaledExtent(int baseExtent, const QWidget *widget)
 {
 #ifdef Q_OS_MACOS
     Q_UNUSED(widget);
@@ -24,7 +24,7 @@ int ToolBarLooks::scaledExtent(int baseExtent, const QWidget *widget)
 #endif
 }
 
-QSize ToolBarLooks::followedIconSize(const QToolBar *toolBar)
+QSize ToolBarStyling::followedIconSize(const QToolBar *toolBar)
 {
     if (const auto *window = qobject_cast<const QMainWindow *>(toolBar->parentWidget()))
         return window->iconSize();
@@ -32,7 +32,7 @@ QSize ToolBarLooks::followedIconSize(const QToolBar *toolBar)
     return QSize(extent, extent);
 }
 
-ToolBarLook ToolBarLooks::lookOf(const QToolBar *toolBar)
+ToolBarLook ToolBarStyling::lookOf(const QToolBar *toolBar)
 {
     ToolBarLook look;
     if (!toolBar)
@@ -44,7 +44,7 @@ ToolBarLook ToolBarLooks::lookOf(const QToolBar *toolBar)
     return look;
 }
 
-ToolBarLook ToolBarLooks::mainWindowLook(const QMainWindow *mainWindow)
+ToolBarLook ToolBarStyling::mainWindowLook(const QMainWindow *mainWindow)
 {
     ToolBarLook look;
     if (mainWindow)
@@ -52,7 +52,7 @@ ToolBarLook ToolBarLooks::mainWindowLook(const QMainWindow *mainWindow)
     return look;
 }
 
-void ToolBarLooks::applyLook(QToolBar *toolBar, const ToolBarLook &look)
+void ToolBarStyling::applyLook(QToolBar *toolBar, const ToolBarLook &look)
 {
     if (!toolBar || lookOf(toolBar) == look)
         return;
@@ -64,12 +64,12 @@ void ToolBarLooks::applyLook(QToolBar *toolBar, const ToolBarLook &look)
         toolBar->setIconSize(look.iconSize);
 }
 
-bool ToolBarLooks::isStyle(int value)
+bool ToolBarStyling::isStyle(int value)
 {
     return value >= Qt::ToolButtonIconOnly && value <= Qt::ToolButtonFollowStyle;
 }
 
-bool ToolBarLooks::isLocked(const QList<QToolBar *> &toolBars)
+bool ToolBarStyling::isLocked(const QList<QToolBar *> &toolBars)
 {
     for (QToolBar *toolBar : toolBars) {
         if (toolBar->isMovable())
@@ -78,7 +78,7 @@ bool ToolBarLooks::isLocked(const QList<QToolBar *> &toolBars)
     return !toolBars.isEmpty();
 }
 
-void ToolBarLooks::setLocked(const QList<QToolBar *> &toolBars, bool locked)
+void ToolBarStyling::setLocked(const QList<QToolBar *> &toolBars, bool locked)
 {
     // Slots on movableChanged may delete toolbars further down the list.
     QList<QPointer<QToolBar>> guarded;

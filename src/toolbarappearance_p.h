@@ -27,7 +27,7 @@ struct ToolBarLook
     bool operator!=(const ToolBarLook &other) const { return !(*this == other); }
 };
 
-namespace ToolBarLooks {
+namespace ToolBarStyling {
 
 // The sizes offered besides the main window's, before scaling: small, medium, large, huge.
 constexpr int BaseExtents[] = { 16, 22, 32, 48 };
@@ -52,6 +52,6 @@ bool isStyle(int value);
 bool isLocked(const QList<QToolBar *> &toolBars);
 void setLocked(const QList<QToolBar *> &toolBars, bool locked);
 
-} // namespace ToolBarLooks
+} // namespace ToolBarStyling
 
 #endif // TOOLBARAPPEARANCE_P_H

@@ -113,7 +113,7 @@ QMenu *ToolBarContextMenu::createMenu(QToolBar *toolBar)
     if (!menu->isEmpty())
         menu->addSeparator();
 
-    const ToolBarLook look = ToolBarLooks::lookOf(toolBar);
+    const ToolBarLook look = ToolBarStyling::lookOf(toolBar);
 
     QMenu *textMenu
         = menu->addMenu(QCoreApplication::translate("QtToolBarManager", "Text Position"));
@@ -135,11 +135,11 @@ QMenu *ToolBarContextMenu::createMenu(QToolBar *toolBar)
     QMenu *sizeMenu = menu->addMenu(QCoreApplication::translate("QtToolBarManager", "Icon Size"));
     sizeMenu->setObjectName(QStringLiteral("iconSizeMenu"));
     auto *sizes = new QActionGroup(sizeMenu);
-    for (int i = 0; i <= ToolBarLooks::ExtentCount; ++i) {
+    for (int i = 0; i <= ToolBarStyling::ExtentCount; ++i) {
         const QSize size = i == 0
             ? QSize()
-            : QSize(ToolBarLooks::scaledExtent(ToolBarLooks::BaseExtents[i - 1], toolBar),
-                ToolBarLooks::scaledExtent(ToolBarLooks::BaseExtents[i - 1], toolBar));
+            : QSize(ToolBarStyling::scaledExtent(ToolBarStyling::BaseExtents[i - 1], toolBar),
+                ToolBarStyling::scaledExtent(ToolBarStyling::BaseExtents[i - 1], toolBar));
         QAction *action = sizeMenu->addAction(QCoreApplication::translate(Context, SizeTexts[i]));
         action->setCheckable(true);
         action->setChecked(look.iconSize == size);
@@ -155,9 +155,9 @@ QMenu *ToolBarContextMenu::createMenu(QToolBar *toolBar)
         QCoreApplication::translate("QtToolBarManager", "Lock Toolbar Positions"));
     lock->setObjectName(QStringLiteral("lockToolBarPositionsAction"));
     lock->setCheckable(true);
-    lock->setChecked(ToolBarLooks::isLocked(manager->toolBarsActions().keys()));
+    lock->setChecked(ToolBarStyling::isLocked(manager->toolBarsActions().keys()));
     connect(lock, &QAction::triggered, this, [this](bool checked) {
-        ToolBarLooks::setLocked(manager->toolBarsActions().keys(), checked);
+        ToolBarStyling::setLocked(manager->toolBarsActions().keys(), checked);
     });
 
     if (configureAction) {

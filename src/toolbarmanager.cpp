@@ -608,7 +608,7 @@ void QtFullToolBarManager::addDefaultToolBar(QToolBar *toolBar, const QString &c
     d->defaultToolBars.insert(toolBar, contents);
     d->toolBarContents.insert(toolBar, contents);
     d->toolBarContentsWithSeparators.insert(toolBar, withSeparators);
-    d->firstLooks.insert(toolBar, ToolBarLooks::lookOf(toolBar));
+    d->firstLooks.insert(toolBar, ToolBarStyling::lookOf(toolBar));
     d->watch(toolBar);
     d->toolBarsChanged();
 }
@@ -880,7 +880,7 @@ QToolBar *QtFullToolBarManager::createToolBar(const QString &toolBarName)
     d->toolBarContents.insert(toolBar, QList<QAction *>());
     d->toolBarContentsWithSeparators.insert(toolBar, QList<QAction *>());
     // What addToolBar gives it below: the main window's style, and its icon size followed.
-    d->firstLooks.insert(toolBar, ToolBarLooks::mainWindowLook(window));
+    d->firstLooks.insert(toolBar, ToolBarStyling::mainWindowLook(window));
     d->watch(toolBar);
     if (d->toolBarIndex)
         d->toolBarIndex->added(toolBar);

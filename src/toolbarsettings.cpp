@@ -37,12 +37,12 @@ void writeOut(QSettings &settings)
 
 ToolBarSettings::ToolBarSettings(
     QtToolBarManager *manager, QMainWindow *window, const QString &group, int version)
-    : manager_(manager)
+    : publicManager(manager)
     , fullManager(QtToolBarManagerPrivate::get(manager)->manager)
-    , window_(window)
-    , watched_(window)
-    , group_(group)
-    , version_(version)
+    , mainWindow(window)
+    , watchedWindow(window)
+    , settingsGroup(group)
+    , stateVersion(version)
 {
     window->installEventFilter(this);
     saveTimer.setSingleShot(true);
@@ -62,49 +62,50 @@ ToolBarSettings::~ToolBarSettings()
 
 void ToolBarSettings::restore()
 {
-    if (!window_)
+    if (!mainWindow)
         return;
     QSettings settings;
-    settings.beginGroup(group_);
+    settings.beginGroup(settingsGroup);
     // The toolbars first: the window's state places custom toolbars by name, so they must exist.
     const QByteArray toolBars = settings.value(QLatin1String(ToolBarsKey)).toByteArray();
     // A refused state may have set the default toolbars already. The restore runs the
     // application's slots, which may replace these settings (setAutoSaveSettings() again) or
     // delete the window.
     const QPointer<ToolBarSettings> self(this);
-    if (!toolBars.isEmpty() && !manager_->restoreState(toolBars, version_) && self)
-        manager_->resetToDefaults();
-    if (!self || !window_)
+    if (!toolBars.isEmpty() && !publicManager->restoreState(toolBars, stateVersion) && self)
+        publicManager->resetToDefaults();
+    if (!self || !mainWindow)
         return;
     // The window's size before its state, which sizes the docks to the window.
-    window_->restoreGeometry(settings.value(QLatin1String(GeometryKey)).toByteArray());
-    window_->restoreState(settings.value(QLatin1String(WindowStateKey)).toByteArray(), version_);
+    mainWindow->restoreGeometry(settings.value(QLatin1String(GeometryKey)).toByteArray());
+    mainWindow->restoreState(
+        settings.value(QLatin1String(WindowStateKey)).toByteArray(), stateVersion);
 }
 
 void ToolBarSettings::save()
 {
     saveTimer.stop();
     savedAtClose = false;
-    if (!window_)
+    if (!mainWindow)
         return;
     QSettings settings;
-    settings.beginGroup(group_);
-    settings.setValue(QLatin1String(ToolBarsKey), manager_->saveState(version_));
-    settings.setValue(QLatin1String(WindowStateKey), window_->saveState(version_));
-    settings.setValue(QLatin1String(GeometryKey), window_->saveGeometry());
+    settings.beginGroup(settingsGroup);
+    settings.setValue(QLatin1String(ToolBarsKey), publicManager->saveState(stateVersion));
+    settings.setValue(QLatin1String(WindowStateKey), mainWindow->saveState(stateVersion));
+    settings.setValue(QLatin1String(GeometryKey), mainWindow->saveGeometry());
     writeOut(settings);
 }
 
 void ToolBarSettings::saveAfterApply()
 {
-    if (!window_)
+    if (!mainWindow)
         return;
     // The configuration at once, so that a process killed before the event loop gets to the
     // window's state still brings the new toolbars back, where the window adds them: shown.
     {
         QSettings settings;
-        settings.beginGroup(group_);
-        settings.setValue(QLatin1String(ToolBarsKey), manager_->saveState(version_));
+        settings.beginGroup(settingsGroup);
+        settings.setValue(QLatin1String(ToolBarsKey), publicManager->saveState(stateVersion));
         writeOut(settings);
     }
     savedAtClose = false;
@@ -115,14 +116,14 @@ void ToolBarSettings::saveAfterApply()
 void ToolBarSettings::aboutToQuit()
 {
     // Nothing the user sees has changed since the Close event saved.
-    if (savedAtClose && window_ && !window_->isVisible())
+    if (savedAtClose && mainWindow && !mainWindow->isVisible())
         return;
     save();
 }
 
 bool ToolBarSettings::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == watched_) {
+    if (watched == watchedWindow) {
         // Saved before the window's own handler runs; saving again when it refuses to close is
         // harmless.
         if (event->type() == QEvent::Close) {

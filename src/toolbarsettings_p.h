@@ -40,9 +40,9 @@ public:
     void saveAfterApply();
     void configurationApplied() override { saveAfterApply(); }
 
-    QMainWindow *window() const { return window_.data(); }
-    QString group() const { return group_; }
-    int version() const { return version_; }
+    QMainWindow *window() const { return mainWindow.data(); }
+    QString group() const { return settingsGroup; }
+    int version() const { return stateVersion; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -53,14 +53,14 @@ private:
     void aboutToQuit();
 
     // The public manager's record owns this object.
-    QtToolBarManager *manager_;
+    QtToolBarManager *publicManager;
     // The public manager's internal one, which this object listens to.
     QPointer<QtFullToolBarManager> fullManager;
-    QPointer<QMainWindow> window_;
+    QPointer<QMainWindow> mainWindow;
     // For comparisons only: events still arrive while the window is being destroyed.
-    QObject *watched_;
-    QString group_;
-    int version_;
+    QObject *watchedWindow;
+    QString settingsGroup;
+    int stateVersion;
     // Single shot, interval 0: Qt shows a toolbar added to a visible window from a queued call,
     // and the window's state records it hidden until then.
     QTimer saveTimer;

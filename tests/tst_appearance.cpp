@@ -67,7 +67,7 @@ enum class LookDeed {
 
 QSize square(int baseExtent)
 {
-    const int extent = ToolBarLooks::scaledExtent(baseExtent, nullptr);
+    const int extent = ToolBarStyling::scaledExtent(baseExtent, nullptr);
     return QSize(extent, extent);
 }
 
@@ -942,7 +942,7 @@ void tst_Appearance::stateWithoutExtensionHasNoLooks()
     const QByteArray before = manager->saveState(1);
     fileBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     fileBar->setIconSize(QSize(48, 48));
-    ToolBarLooks::setLocked(manager->toolBars(), true);
+    ToolBarStyling::setLocked(manager->toolBars(), true);
     QCOMPARE(manager->saveState(1).toHex(), before.toHex());
     // Restoring plain bytes leaves every look as it is.
     QVERIFY(manager->restoreState(before, 1));
@@ -956,7 +956,7 @@ void tst_Appearance::stateRoundTrip()
     fileBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     fileBar->setIconSize(QSize(48, 48));
     customBar->setIconSize(QSize(16, 16));
-    ToolBarLooks::setLocked(manager->toolBars(), true);
+    ToolBarStyling::setLocked(manager->toolBars(), true);
     const QByteArray state = manager->saveState(1);
 
     // Another session's changes, then the saved configuration again.
@@ -965,7 +965,7 @@ void tst_Appearance::stateRoundTrip()
     customBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
     editBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     editBar->setIconSize(QSize(22, 22));
-    ToolBarLooks::setLocked(manager->toolBars(), false);
+    ToolBarStyling::setLocked(manager->toolBars(), false);
     QVERIFY(manager->restoreState(state, 1));
     QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     QCOMPARE(fileBar->iconSize(), QSize(48, 48));
@@ -979,9 +979,9 @@ void tst_Appearance::stateRoundTrip()
     QCOMPARE(manager->saveState(1).toHex(), state.toHex());
 
     // Unlocked in the state: unlocked after the restore.
-    ToolBarLooks::setLocked(manager->toolBars(), false);
+    ToolBarStyling::setLocked(manager->toolBars(), false);
     const QByteArray unlocked = manager->saveState(1);
-    ToolBarLooks::setLocked(manager->toolBars(), true);
+    ToolBarStyling::setLocked(manager->toolBars(), true);
     QVERIFY(manager->restoreState(unlocked, 1));
     for (QToolBar *toolBar : { fileBar, editBar, customBar })
         QVERIFY(toolBar->isMovable());
@@ -1013,7 +1013,7 @@ void tst_Appearance::stateGoldenBytesWritten()
     // Changed and changed back is no change.
     editBar->setIconSize(QSize(16, 16));
     editBar->setIconSize(square(32));
-    ToolBarLooks::setLocked(manager->toolBars(), lock);
+    ToolBarStyling::setLocked(manager->toolBars(), lock);
     const QByteArray state = manager->saveState(1);
     const int plainSize = static_cast<int>(plainState().size());
     QCOMPARE(sectionPayload(state, plainSize, 2).toHex(), payload.toHex());
