@@ -22,15 +22,10 @@
 
 namespace {
 
-QString withoutAmpersands(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
-
 // Detached, so that filling a long list does not announce every property change to the view.
 QListWidgetItem *newActionListItem(QAction *action, Outfitter::Options options)
 {
-    auto *item = new QListWidgetItem(withoutAmpersands(action->text()));
+    auto *item = new QListWidgetItem(OutfitterPrivate::withoutAmpersands(action->text()));
     item->setIcon(action->icon());
     item->setData(Qt::TextAlignmentRole, OutfitterPrivate::ActionItemAlignment);
     if (options.testFlag(Outfitter::AccessibleLabels))
@@ -53,6 +48,11 @@ QIcon resourceIcon(const QString &name, bool mirrored)
 }
 
 } // namespace
+
+QString OutfitterPrivate::withoutAmpersands(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Entries of the working copy
