@@ -26,15 +26,10 @@
 
 namespace {
 
-QString withoutAmpersands(QString text)
-{
-    return text.remove(QLatin1Char('&'));
-}
-
 // Detached, so that filling a long list does not announce every property change to the view.
 QListWidgetItem *newActionListItem(QAction *action)
 {
-    auto *item = new QListWidgetItem(withoutAmpersands(action->text()));
+    auto *item = new QListWidgetItem(OutfitterPrivate::withoutAmpersands(action->text()));
     item->setIcon(action->icon());
     item->setData(Qt::TextAlignmentRole, OutfitterPrivate::ActionItemAlignment);
     return item;
@@ -71,6 +66,11 @@ QString firstText(const std::vector<std::unique_ptr<OutfitterComponent>> &compon
 }
 
 } // namespace
+
+QString OutfitterPrivate::withoutAmpersands(QString text)
+{
+    return text.remove(QLatin1Char('&'));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Entries of the working copy

@@ -157,6 +157,8 @@ public:
     static constexpr Qt::GlobalColor WidgetActionColor = Qt::blue;
     // The text colour of default toolbars in the list of toolbars.
     static constexpr Qt::GlobalColor DefaultToolBarColor = Qt::darkGreen;
+    // What an item shows of an action's or a category's text: the text without its mnemonic marks.
+    static QString withoutAmpersands(QString text);
 
     ToolBarEntry *createEntry(QToolBar *toolBar);
     ToolBarEntry *createEntry(const QString &name);
