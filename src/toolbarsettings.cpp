@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QSet>
 #include <QSettings>
@@ -15,13 +16,20 @@
 namespace {
 
 // Writes what the settings hold and warns when the file cannot take it: once for each file, until
-// a save to it works again.
-void writeOut(QSettings &settings)
+// a save to it works again. `before` is the status the settings had when they were made: Qt reports
+// an access error from the start for an application without an organization name, whatever the
+// file allows, and then the file itself tells whether the write reached it.
+void writeOut(QSettings &settings, QSettings::Status before)
 {
     static QSet<QString> unwritable;
     settings.sync();
     const QString fileName = settings.fileName();
-    if (settings.status() != QSettings::AccessError) {
+    bool failed = settings.status() == QSettings::AccessError;
+    if (failed && before == QSettings::AccessError) {
+        const QFileInfo file(fileName);
+        failed = !file.isFile() || !file.isWritable();
+    }
+    if (!failed) {
         unwritable.remove(fileName);
         return;
     }
@@ -89,11 +97,12 @@ void ToolBarSettings::save()
     if (!mainWindow)
         return;
     QSettings settings;
+    const QSettings::Status before = settings.status();
     settings.beginGroup(settingsGroup);
     settings.setValue(QLatin1String(ToolBarsKey), publicManager->saveState(stateVersion));
     settings.setValue(QLatin1String(WindowStateKey), mainWindow->saveState(stateVersion));
     settings.setValue(QLatin1String(GeometryKey), mainWindow->saveGeometry());
-    writeOut(settings);
+    writeOut(settings, before);
 }
 
 void ToolBarSettings::saveAfterApply()
@@ -104,9 +113,10 @@ void ToolBarSettings::saveAfterApply()
     // window's state still brings the new toolbars back, where the window adds them: shown.
     {
         QSettings settings;
+        const QSettings::Status before = settings.status();
         settings.beginGroup(settingsGroup);
         settings.setValue(QLatin1String(ToolBarsKey), publicManager->saveState(stateVersion));
-        writeOut(settings);
+        writeOut(settings, before);
     }
     savedAtClose = false;
     // Several Applies before the event loop runs make one write.

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -244,6 +245,7 @@ private Q_SLOTS:
     void closeThenQuitSavesOnce();
     void failedSaveWarnsOnce_data();
     void failedSaveWarnsOnce();
+    void savedWithoutAnOrganizationName();
 
 private:
     std::unique_ptr<QTemporaryDir> settingsFolder;
@@ -714,13 +716,23 @@ void tst_ToolBarSettings::closeThenQuitSavesOnce()
 void tst_ToolBarSettings::failedSaveWarnsOnce_data()
 {
     QTest::addColumn<bool>("folder");
-    QTest::newRow("a folder in the file's place") << true;
-    QTest::newRow("a read-only file") << false;
+    QTest::addColumn<bool>("organization");
+    QTest::newRow("a folder in the file's place") << true << true;
+    QTest::newRow("a read-only file") << false << true;
+    // Qt reports an access error for every QSettings of such an application, written or not.
+    QTest::newRow("a folder in the file's place, no organization name") << true << false;
+    QTest::newRow("a read-only file, no organization name") << false << false;
 }
 
 void tst_ToolBarSettings::failedSaveWarnsOnce()
 {
     QFETCH(bool, folder);
+    QFETCH(bool, organization);
+    const QString organizationName = QCoreApplication::organizationName();
+    const auto restoreOrganization = qScopeGuard(
+        [&organizationName]() { QCoreApplication::setOrganizationName(organizationName); });
+    if (!organization)
+        QCoreApplication::setOrganizationName(QString());
     const QString fileName = QSettings().fileName();
     QVERIFY(QDir().mkpath(folder ? fileName : QFileInfo(fileName).path()));
     if (!folder) {
@@ -751,6 +763,23 @@ void tst_ToolBarSettings::failedSaveWarnsOnce()
         QVERIFY(QFile::setPermissions(fileName, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
     app.manager->saveSettings();
     QCOMPARE(storedToolBars(), app.manager->saveState());
+}
+
+// An application without an organization name keeps its settings all the same (Qt files them
+// under "Unknown Organization"), and its saves are not taken for failures.
+void tst_ToolBarSettings::savedWithoutAnOrganizationName()
+{
+    const QString organizationName = QCoreApplication::organizationName();
+    const auto restoreOrganization = qScopeGuard(
+        [&organizationName]() { QCoreApplication::setOrganizationName(organizationName); });
+    QCoreApplication::setOrganizationName(QString());
+    Application app;
+    app.window->show();
+    app.manager->setAutoSaveSettings();
+    QVERIFY(app.manager->restoreState(editedState()));
+    app.manager->saveSettings();
+    QCOMPARE(storedToolBars(), app.manager->saveState());
+    QVERIFY(QFileInfo(QSettings().fileName()).isFile());
 }
 
 QTEST_MAIN(tst_ToolBarSettings)
