@@ -79,12 +79,8 @@ bool readDefaultsKnownSection(const QByteArray &bytes, QtToolBarExtension *exten
         payload >> record.name >> entries;
         if (!streamOk(payload) || entries < 0)
             return false;
-        for (qint32 e = 0; e < entries; ++e) {
-            QtStateName name;
-            if (!readStateName(payload, bytes.constData(), &name))
-                return false;
-            record.entries.append(name);
-        }
+        if (!readStateNames(payload, bytes.constData(), entries, &record.entries))
+            return false;
         extension->defaultsKnown.append(std::move(record));
     }
     return payload.atEnd();

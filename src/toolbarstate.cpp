@@ -14,6 +14,8 @@
 #include <QToolBar>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -42,13 +44,7 @@ bool readEntries(QDataStream &stream, const char *base, QList<QtStateName> *entr
     stream >> count;
     if (!streamOk(stream))
         return false;
-    for (qint32 i = 0; i < count; ++i) {
-        QtStateName name;
-        if (!readStateName(stream, base, &name))
-            return false;
-        entries->append(name);
-    }
-    return true;
+    return readStateNames(stream, base, count, entries);
 }
 
 // Reads a record count and the records behind it; custom records carry a title after the name.
@@ -391,31 +387,45 @@ bool QtStateName::equals(const QString &text) const
     return true;
 }
 
-bool readStateName(QDataStream &stream, const char *base, QtStateName *name)
+bool readStateNames(QDataStream &stream, const char *base, qint32 count, QList<QtStateName> *names)
 {
-    quint32 size = 0;
-    stream >> size;
     if (!streamOk(stream))
         return false;
-    *name = QtStateName();
-    if (size == 0xffffffff)
-        return true;
-    if (size & 0x1) {
-        stream.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
     QIODevice *device = stream.device();
-    if (size > static_cast<quint64>(device->bytesAvailable())) {
+    const qint64 start = device->pos();
+    const qint64 end = start + device->bytesAvailable();
+    // Room for the names the bytes hold, at most one per four bytes: never what the count says.
+    names->reserve(
+        names->size() + static_cast<qsizetype>(std::min<qint64>(count, (end - start) / 4)));
+    qint64 at = start;
+    for (qint32 i = 0; i < count; ++i) {
+        if (end - at < 4) {
+            stream.setStatus(QDataStream::ReadPastEnd);
+            return false;
+        }
+        const quint32 size = qFromBigEndian<quint32>(base + at);
+        at += 4;
+        QtStateName name;
+        if (size != 0xffffffff) {
+            if (size & 0x1) {
+                stream.setStatus(QDataStream::ReadCorruptData);
+                return false;
+            }
+            if (size > static_cast<quint64>(end - at)) {
+                stream.setStatus(QDataStream::ReadPastEnd);
+                return false;
+            }
+            name.data = base + at;
+            name.size = static_cast<qint32>(size);
+            at += size;
+        }
+        names->append(name);
+    }
+    const auto length = static_cast<int>(at - start);
+    if (stream.skipRawData(length) != length) {
         stream.setStatus(QDataStream::ReadPastEnd);
         return false;
     }
-    const qint64 position = device->pos();
-    if (stream.skipRawData(static_cast<int>(size)) != static_cast<int>(size)) {
-        stream.setStatus(QDataStream::ReadPastEnd);
-        return false;
-    }
-    name->data = base + position;
-    name->size = static_cast<qint32>(size);
     return true;
 }
 

@@ -80,9 +80,12 @@ struct QtStateName
     bool equals(const QString &text) const;
 };
 
-// Reads a QString field from a stream over the bytes that start at base, as a view into them.
-// False, with the stream's status set as reading a QString would set it, when the field fails.
-bool readStateName(QDataStream &stream, const char *base, QtStateName *name);
+// Reads count QString fields in a row from a stream over the bytes that start at base, as views
+// into them, and moves the stream behind them. Their lengths are taken where they stand, with one
+// skip of the stream for the whole list: a QDataStream call per field costs more than all the
+// rest of restoring an unchanged state. False, with the stream's status set as reading the
+// strings would set it, as soon as a field fails; the names before it are appended.
+bool readStateNames(QDataStream &stream, const char *base, qint32 count, QList<QtStateName> *names);
 
 // The registered actions by objectName, the first one of each name, keyed by the bytes the state
 // gives the name, so that a name read from the state is found where it stands.
