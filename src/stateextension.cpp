@@ -169,7 +169,7 @@ QList<QAction *> mergeNewDefaults(const QList<QAction *> &restored,
 // not in the default list at save time (the record's entries), and neither the user (on any
 // managed toolbar) nor another toolbar holding a widget action has them.
 QSet<QAction *> newDefaultActions(
-    const QtFullToolBarManagerPrivate *d, QToolBar *toolBar, const QList<QtStateName> &saved)
+    const QtFullToolBarManagerPrivate *d, QToolBar *toolBar, const QVector<QtStateName> &saved)
 {
     const QList<QAction *> defaults = d->defaultToolBars.value(toolBar);
     if (saved.size() == defaults.size()) {

@@ -38,7 +38,7 @@ size_t hashOfBytes(const char *data, qint32 size)
 }
 
 // Reads an entry count and the names behind it. False as soon as a field fails to read.
-bool readEntries(QDataStream &stream, const char *base, QList<QtStateName> *entries)
+bool readEntries(QDataStream &stream, const char *base, QVector<QtStateName> *entries)
 {
     qint32 count = 0;
     stream >> count;
@@ -155,7 +155,7 @@ public:
 
     // The action list of a record: a separator for an empty name, the action found for any other
     // name, nothing for a name that matches no action.
-    QList<QAction *> actionList(const QList<QtStateName> &entries)
+    QList<QAction *> actionList(const QVector<QtStateName> &entries)
     {
         QList<QAction *> actions;
         actions.reserve(entries.size()); // entries were read from the bytes, not announced by them
@@ -387,7 +387,8 @@ bool QtStateName::equals(const QString &text) const
     return true;
 }
 
-bool readStateNames(QDataStream &stream, const char *base, qint32 count, QList<QtStateName> *names)
+bool readStateNames(
+    QDataStream &stream, const char *base, qint32 count, QVector<QtStateName> *names)
 {
     if (!streamOk(stream))
         return false;

@@ -54,6 +54,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 #include "toolbarappearance_p.h"
 
@@ -67,6 +68,7 @@ class QtFullToolBarManagerPrivate;
 // A QString field of the bytes being read, left where it stands: its UTF-16 big-endian bytes
 // inside those bytes, which must outlive it. The lists of names are read this way, so that a
 // restore builds no string per entry.
+// Held in a QVector: a QList of Qt 5 would allocate each one on its own.
 struct QtStateName
 {
     const char *data = nullptr;
@@ -85,7 +87,8 @@ struct QtStateName
 // skip of the stream for the whole list: a QDataStream call per field costs more than all the
 // rest of restoring an unchanged state. False, with the stream's status set as reading the
 // strings would set it, as soon as a field fails; the names before it are appended.
-bool readStateNames(QDataStream &stream, const char *base, qint32 count, QList<QtStateName> *names);
+bool readStateNames(
+    QDataStream &stream, const char *base, qint32 count, QVector<QtStateName> *names);
 
 // The registered actions by objectName, the first one of each name, keyed by the bytes the state
 // gives the name, so that a name read from the state is found where it stands.
@@ -123,14 +126,14 @@ struct QtToolBarStateRecord
 {
     QString name;
     QString title;
-    QList<QtStateName> entries;
+    QVector<QtStateName> entries;
 };
 
 // A record of "defaults known": a default record's name and that toolbar's default list.
 struct QtToolBarDefaultsKnownRecord
 {
     QString name;
-    QList<QtStateName> entries;
+    QVector<QtStateName> entries;
 };
 
 // A record of "appearance": a managed toolbar's objectName and its look.
