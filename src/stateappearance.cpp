@@ -58,8 +58,9 @@ bool writeAppearanceSection(const QtFullToolBarManagerPrivate *d, QDataStream &p
     return true;
 }
 
-bool readAppearanceSection(QDataStream &payload, QtToolBarExtension *extension)
+bool readAppearanceSection(const QByteArray &bytes, QtToolBarExtension *extension)
 {
+    QDataStream payload(bytes);
     qint32 count = 0;
     payload >> count;
     if (payload.status() != QDataStream::Ok || count < 0)

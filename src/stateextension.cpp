@@ -24,6 +24,7 @@
 #include <QSet>
 #include <QToolBar>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -65,8 +66,9 @@ bool writeDefaultsKnownSection(const QtFullToolBarManagerPrivate *d, QDataStream
     return true;
 }
 
-bool readDefaultsKnownSection(QDataStream &payload, QtToolBarExtension *extension)
+bool readDefaultsKnownSection(const QByteArray &bytes, QtToolBarExtension *extension)
 {
+    QDataStream payload(bytes);
     qint32 count = 0;
     payload >> count;
     if (!streamOk(payload) || count < 0)
@@ -77,13 +79,8 @@ bool readDefaultsKnownSection(QDataStream &payload, QtToolBarExtension *extensio
         payload >> record.name >> entries;
         if (!streamOk(payload) || entries < 0)
             return false;
-        for (qint32 e = 0; e < entries; ++e) {
-            QString name;
-            payload >> name;
-            if (!streamOk(payload))
-                return false;
-            record.entries.append(std::move(name));
-        }
+        if (!readStateNames(payload, bytes.constData(), entries, &record.entries))
+            return false;
         extension->defaultsKnown.append(std::move(record));
     }
     return payload.atEnd();
@@ -172,21 +169,31 @@ QList<QAction *> mergeNewDefaults(const QList<QAction *> &restored,
 // not in the default list at save time (the record's entries), and neither the user (on any
 // managed toolbar) nor another toolbar holding a widget action has them.
 QSet<QAction *> newDefaultActions(
-    const QtFullToolBarManagerPrivate *d, QToolBar *toolBar, const QList<QString> &saved)
+    const QtFullToolBarManagerPrivate *d, QToolBar *toolBar, const QVector<QtStateName> &saved)
 {
     const QList<QAction *> defaults = d->defaultToolBars.value(toolBar);
     if (saved.size() == defaults.size()) {
-        // Most often nothing changed: the same names in the same places add nothing.
+        // Most often nothing changed: the same names in the same places add nothing. A name that
+        // the index gives the very action in its place is that action's objectName, so only the
+        // other names are compared.
+        const std::shared_ptr<const QtActionNameIndex> byName = d->actionNameIndex();
         qsizetype same = 0;
-        while (same < saved.size() && saved.at(same) == entryName(defaults.at(same)))
+        while (same < saved.size()) {
+            const QtStateName &name = saved.at(same);
+            QAction *action = defaults.at(same);
+            if (!action || name.isEmpty() || byName->value(name) != action) {
+                if (!name.equals(entryName(action)))
+                    break;
+            }
             ++same;
+        }
         if (same == saved.size())
             return QSet<QAction *>();
     }
     QSet<QString> known;
-    for (const QString &name : saved) {
+    for (const QtStateName &name : saved) {
         if (!name.isEmpty())
-            known.insert(name);
+            known.insert(name.toString());
     }
 
     QSet<QAction *> added;
@@ -280,9 +287,9 @@ QtToolBarExtension QtFullToolBarManagerPrivate::readExtension(const QByteArray &
             if (seen.contains(tag))
                 break;
             seen.insert(tag);
-            // A view into the block, read within this call.
-            QDataStream payload(QByteArray::fromRawData(block.constData() + position, length));
-            if (!known->read(payload, &extension))
+            // A view into the block, which outlives the records.
+            if (!known->read(
+                    QByteArray::fromRawData(block.constData() + position, length), &extension))
                 break;
             extension.sections.append(tag);
         }

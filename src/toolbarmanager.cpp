@@ -80,6 +80,8 @@ void QtFullToolBarManagerPrivate::watch(QObject *object)
         watchedActions.insert(action);
         QObject::connect(
             action, &QObject::destroyed, q, [this, action]() { actionDestroyed(action); });
+        QObject::connect(
+            action, &QObject::objectNameChanged, q, [this]() { actionsByName.reset(); });
     } else if (auto *window = qobject_cast<QMainWindow *>(object)) {
         QObject::connect(
             window, &QObject::destroyed, q, [this, window]() { mainWindowDestroyed(window); });
@@ -336,6 +338,7 @@ void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions,
 
     QSet<QString> categories;
     ++registryShrinks;
+    actionsByName.reset();
     for (QAction *action : std::as_const(gone)) {
         allActions.remove(action);
         widgetActions.remove(action);
@@ -562,6 +565,7 @@ void QtFullToolBarManager::addAction(QAction *action, const QString &category)
         d->widgetActions.insert(action, nullptr);
     d->allActions.insert(action);
     d->categoryToActions[category].append(action);
+    d->actionsByName.reset();
     d->actionToCategory.insert(action, category);
     d->watch(action);
 }

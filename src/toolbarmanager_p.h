@@ -38,6 +38,7 @@ class ToolBarSettings;
 struct QtToolBarDefaultRecordTargets;
 struct QtToolBarExtension;
 struct QtToolBarStateSection;
+class QtActionNameIndex;
 class QtToolBarNameIndex;
 
 // Hears of the internal manager while registered with it. A shown dialog is one: its working copy
@@ -94,6 +95,9 @@ public:
     bool restoreState(const QByteArray &state, int version);
     QToolBar *findDefaultToolBar(const QString &name) const;
     QAction *findAction(const QString &name) const;
+    // The registered actions by objectName, as findAction() looks them up first; built when
+    // asked for after a change. A holder keeps the index it got after the next change.
+    std::shared_ptr<const QtActionNameIndex> actionNameIndex() const;
 
     // The extension block, in stateextension.cpp. The reader takes the bytes behind a complete
     // custom section and returns the records of the sections that parsed.
@@ -202,6 +206,9 @@ public:
     // Counts the calls that took actions or default toolbars off the registry, so that a lookup
     // made before can tell whether what it found may be gone.
     quint64 registryShrinks = 0;
+    // The index of actionNameIndex(), or null after any change of the registered actions or of
+    // the name of an action the manager watches.
+    mutable std::shared_ptr<const QtActionNameIndex> actionsByName;
     // The custom toolbar lookup of a restoreState call in progress, or null.
     QtToolBarNameIndex *toolBarIndex = nullptr;
 

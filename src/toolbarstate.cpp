@@ -12,8 +12,12 @@
 #include <QPointer>
 #include <QSet>
 #include <QToolBar>
+#include <QtEndian>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -23,26 +27,30 @@ bool streamOk(const QDataStream &stream)
     return stream.status() == QDataStream::Ok;
 }
 
+quint16 codeUnit(const char *data, qsizetype unit)
+{
+    return qFromBigEndian<quint16>(data + 2 * unit);
+}
+
+size_t hashOfBytes(const char *data, qint32 size)
+{
+    return static_cast<size_t>(qHashBits(data, static_cast<size_t>(size), 0));
+}
+
 // Reads an entry count and the names behind it. False as soon as a field fails to read.
-bool readEntries(QDataStream &stream, QList<QString> *entries)
+bool readEntries(QDataStream &stream, const char *base, QVector<QtStateName> *entries)
 {
     qint32 count = 0;
     stream >> count;
     if (!streamOk(stream))
         return false;
-    for (qint32 i = 0; i < count; ++i) {
-        QString name;
-        stream >> name;
-        if (!streamOk(stream))
-            return false;
-        entries->append(std::move(name));
-    }
-    return true;
+    return readStateNames(stream, base, count, entries);
 }
 
 // Reads a record count and the records behind it; custom records carry a title after the name.
 // False as soon as a field fails to read. A count of zero or below reads no record.
-bool readRecords(QDataStream &stream, bool custom, QList<QtToolBarStateRecord> *records)
+bool readRecords(
+    QDataStream &stream, const char *base, bool custom, QList<QtToolBarStateRecord> *records)
 {
     qint32 count = 0;
     stream >> count;
@@ -58,7 +66,7 @@ bool readRecords(QDataStream &stream, bool custom, QList<QtToolBarStateRecord> *
             if (!streamOk(stream))
                 return false;
         }
-        if (!readEntries(stream, &record.entries))
+        if (!readEntries(stream, base, &record.entries))
             return false;
         records->append(std::move(record));
     }
@@ -96,8 +104,9 @@ void writeEntries(QDataStream &stream, const QList<QAction *> &actions)
 // made once and its first match per name kept, so every name gives the action or toolbar that
 // scan would give (the first in the same iteration order) at the cost of one hash lookup. Each
 // index is built on its first use, the text index of the actions thus only when the first
-// objectName lookup fails. An index lives for one lookup or one restoreState call only: names may
-// change between calls.
+// objectName lookup fails. The objectName index of the actions is the manager's: it stays while no
+// action is registered, unregistered or renamed, so an unchanged registry is not read again. The
+// other indexes live for one lookup or one restoreState call only: names may change between calls.
 //
 // During the apply phase of restoreState the library renames, registers or unregisters no action,
 // and default toolbars are looked up only while the default records are applied, before any custom
@@ -115,13 +124,23 @@ public:
 
     QAction *findAction(const QString &name)
     {
-        return lookUp(name, "QAction", "text", &NameLookup::actionNames, &NameLookup::actionTexts);
+        if (QAction *action = actionByName(name))
+            return action;
+        return fallBack(name, "QAction", "text", &NameLookup::actionTexts);
+    }
+
+    QAction *findAction(const QtStateName &name)
+    {
+        if (QAction *action = actionByName(name))
+            return action;
+        return fallBack(name.toString(), "QAction", "text", &NameLookup::actionTexts);
     }
 
     QToolBar *findDefaultToolBar(const QString &name)
     {
-        return lookUp(
-            name, "QToolBar", "windowTitle", &NameLookup::toolBarNames, &NameLookup::toolBarTitles);
+        if (QToolBar *toolBar = valueOf(name, &NameLookup::toolBarNames))
+            return toolBar;
+        return fallBack(name, "QToolBar", "windowTitle", &NameLookup::toolBarTitles);
     }
 
     // A new title renames the toolbar's toggle action too, which the application may have
@@ -136,11 +155,11 @@ public:
 
     // The action list of a record: a separator for an empty name, the action found for any other
     // name, nothing for a name that matches no action.
-    QList<QAction *> actionList(const QList<QString> &entries)
+    QList<QAction *> actionList(const QVector<QtStateName> &entries)
     {
         QList<QAction *> actions;
         actions.reserve(entries.size()); // entries were read from the bytes, not announced by them
-        for (const QString &name : entries) {
+        for (const QtStateName &name : entries) {
             if (name.isEmpty()) {
                 actions.append(nullptr);
             } else if (QAction *action = findAction(name)) {
@@ -173,15 +192,12 @@ private:
         QHash<QString, T *> hash;
     };
 
-    // The object under the name in the first index; else, with a warning, the object under it in
-    // the fallback index; else a second warning and null.
+    // After a miss in the first index, with a warning, the object under the name in the fallback
+    // index; else a second warning and null.
     template<typename T>
-    T *lookUp(const QString &name, const char *className, const char *property,
-        const FirstByName<T> &(NameLookup::*byName)(),
+    T *fallBack(const QString &name, const char *className, const char *property,
         const FirstByName<T> &(NameLookup::*byFallback)())
     {
-        if (T *object = valueOf(name, byName))
-            return object;
         const QByteArray local = name.toLocal8Bit();
         qWarning("QtToolBarManager::restoreState(): cannot find a %s named '%s', trying to match "
                  "using '%s' instead.",
@@ -192,6 +208,16 @@ private:
                  "for '%s').",
             className, property, local.constData());
         return nullptr;
+    }
+
+    // The action of the name in the manager's index, checked as valueOf() checks.
+    template<typename Name> QAction *actionByName(const Name &name)
+    {
+        QAction *action = actionNames().value(name);
+        if (!action || d->registryShrinks == shrinksSeen || isKnown(action))
+            return action;
+        forgetAll();
+        return actionNames().value(name);
     }
 
     // The object under the name, if it is still registered (an action) or a default toolbar; after
@@ -211,11 +237,10 @@ private:
     void forgetAll()
     {
         shrinksSeen = d->registryShrinks;
-        actionsByNameBuilt = false;
         actionsByTextBuilt = false;
         toolBarsByNameBuilt = false;
         toolBarsByTitleBuilt = false;
-        actionsByName = FirstByName<QAction>();
+        actionsByName.reset();
         actionsByText = FirstByName<QAction>();
         toolBarsByName = FirstByName<QToolBar>();
         toolBarsByTitle = FirstByName<QToolBar>();
@@ -232,45 +257,13 @@ private:
         }
     }
 
-    // The indexes, each built on its first use.
-    const FirstByName<QAction> &actionNames()
+    // The indexes, each built on its first use; the one of object names is the manager's, which
+    // this lookup keeps as it was when first used.
+    const QtActionNameIndex &actionNames()
     {
-        if (!actionsByNameBuilt) {
-            actionsByNameBuilt = true;
-            // The category lists hold every registered action once, in the order of registration,
-            // which reads the actions faster than the set's order. While every name is unique the
-            // order makes no difference; unnamed actions share the empty name, and a name that
-            // several actions share brings back the set's order.
-            actionsByName.reserve(d->allActions.size());
-            QSet<QAction *> unnamed;
-            bool unique = true;
-            for (auto it = d->categoryToActions.cbegin();
-                 unique && it != d->categoryToActions.cend(); ++it) {
-                for (QAction *action : it.value()) {
-                    ++d->nameLookupVisits;
-                    const QString objectName = action->objectName();
-                    if (objectName.isEmpty()) {
-                        unnamed.insert(action);
-                    } else if (!actionsByName.insert(objectName, action)) {
-                        unique = false;
-                        break;
-                    }
-                }
-            }
-            if (!unique) {
-                actionsByName.clear();
-                fill(actionsByName, d->allActions, &QObject::objectName);
-            } else if (!unnamed.isEmpty()) {
-                for (QAction *action : d->allActions) {
-                    ++d->nameLookupVisits;
-                    if (unnamed.contains(action)) {
-                        actionsByName.insert(QString(), action);
-                        break;
-                    }
-                }
-            }
-        }
-        return actionsByName;
+        if (!actionsByName)
+            actionsByName = d->actionNameIndex();
+        return *actionsByName;
     }
 
     const FirstByName<QAction> &actionTexts()
@@ -303,11 +296,10 @@ private:
     const QtFullToolBarManagerPrivate *d;
     // What registryShrinks was when the indexes were last emptied: each was built after that.
     quint64 shrinksSeen;
-    FirstByName<QAction> actionsByName;
+    std::shared_ptr<const QtActionNameIndex> actionsByName;
     FirstByName<QAction> actionsByText;
     FirstByName<QToolBar> toolBarsByName;
     FirstByName<QToolBar> toolBarsByTitle;
-    bool actionsByNameBuilt = false;
     bool actionsByTextBuilt = false;
     bool toolBarsByNameBuilt = false;
     bool toolBarsByTitleBuilt = false;
@@ -371,6 +363,159 @@ void applyCustomRecords(
 
 } // namespace
 
+QString QtStateName::toString() const
+{
+    if (size < 0)
+        return QString();
+    if (size == 0)
+        return QString(QLatin1String("")); // what QDataStream reads: empty, not null
+    QString text(size / 2, Qt::Uninitialized);
+    qFromBigEndian<quint16>(data, size / 2, text.data());
+    return text;
+}
+
+bool QtStateName::equals(const QString &text) const
+{
+    const qsizetype units = size < 0 ? 0 : size / 2;
+    if (units != text.size())
+        return false;
+    const ushort *other = text.utf16();
+    for (qsizetype i = 0; i < units; ++i) {
+        if (codeUnit(data, i) != other[i])
+            return false;
+    }
+    return true;
+}
+
+bool readStateNames(
+    QDataStream &stream, const char *base, qint32 count, QVector<QtStateName> *names)
+{
+    if (!streamOk(stream))
+        return false;
+    QIODevice *device = stream.device();
+    const qint64 start = device->pos();
+    const qint64 end = start + device->bytesAvailable();
+    // Room for the names the bytes hold, at most one per four bytes: never what the count says.
+    names->reserve(
+        names->size() + static_cast<qsizetype>(std::min<qint64>(count, (end - start) / 4)));
+    qint64 at = start;
+    for (qint32 i = 0; i < count; ++i) {
+        if (end - at < 4) {
+            stream.setStatus(QDataStream::ReadPastEnd);
+            return false;
+        }
+        const quint32 size = qFromBigEndian<quint32>(base + at);
+        at += 4;
+        QtStateName name;
+        if (size != 0xffffffff) {
+            if (size & 0x1) {
+                stream.setStatus(QDataStream::ReadCorruptData);
+                return false;
+            }
+            if (size > static_cast<quint64>(end - at)) {
+                stream.setStatus(QDataStream::ReadPastEnd);
+                return false;
+            }
+            name.data = base + at;
+            name.size = static_cast<qint32>(size);
+            at += size;
+        }
+        names->append(name);
+    }
+    const auto length = static_cast<int>(at - start);
+    if (stream.skipRawData(length) != length) {
+        stream.setStatus(QDataStream::ReadPastEnd);
+        return false;
+    }
+    return true;
+}
+
+void QtActionNameIndex::reserve(qsizetype count)
+{
+    entries.reserve(static_cast<size_t>(count));
+    qsizetype slots = 16;
+    while (slots < 2 * count)
+        slots *= 2;
+    if (slots > static_cast<qsizetype>(table.size()))
+        grow(slots);
+}
+
+void QtActionNameIndex::clear()
+{
+    names.clear();
+    entries.clear();
+    std::fill(table.begin(), table.end(), -1);
+}
+
+void QtActionNameIndex::grow(qsizetype slots)
+{
+    table.assign(static_cast<size_t>(slots), -1);
+    const size_t mask = static_cast<size_t>(slots) - 1;
+    for (size_t e = 0; e < entries.size(); ++e) {
+        size_t slot = entries[e].hash & mask;
+        while (table[slot] >= 0)
+            slot = (slot + 1) & mask;
+        table[slot] = static_cast<qint32>(e);
+    }
+}
+
+qsizetype QtActionNameIndex::slotOf(const char *data, qint32 size, size_t hash) const
+{
+    const size_t mask = table.size() - 1;
+    size_t slot = hash & mask;
+    for (;;) {
+        const qint32 e = table[slot];
+        if (e < 0)
+            return static_cast<qsizetype>(slot);
+        const Entry &entry = entries[static_cast<size_t>(e)];
+        if (entry.hash == hash && entry.size == size
+            && (size == 0
+                || memcmp(names.constData() + entry.offset, data, static_cast<size_t>(size)) == 0))
+            return static_cast<qsizetype>(slot);
+        slot = (slot + 1) & mask;
+    }
+}
+
+bool QtActionNameIndex::insert(const QString &name, QAction *action)
+{
+    if (static_cast<qsizetype>(table.size()) < 2 * static_cast<qsizetype>(entries.size() + 1))
+        grow(std::max<qsizetype>(16, 2 * static_cast<qsizetype>(table.size())));
+    const qsizetype offset = names.size();
+    const auto size = static_cast<qint32>(2 * name.size());
+    names.resize(offset + size);
+    qToBigEndian<quint16>(name.utf16(), name.size(), names.data() + offset);
+    const char *data = names.constData() + offset;
+    const size_t hash = hashOfBytes(data, size);
+    const qsizetype slot = slotOf(data, size, hash);
+    if (table[static_cast<size_t>(slot)] >= 0) {
+        names.resize(offset);
+        return false;
+    }
+    table[static_cast<size_t>(slot)] = static_cast<qint32>(entries.size());
+    entries.push_back({ hash, offset, size, action });
+    return true;
+}
+
+QAction *QtActionNameIndex::value(const QtStateName &name) const
+{
+    if (table.empty())
+        return nullptr;
+    const qint32 size = name.size < 0 ? 0 : name.size;
+    const char *data = size == 0 ? "" : name.data;
+    const qint32 e = table[static_cast<size_t>(slotOf(data, size, hashOfBytes(data, size)))];
+    return e < 0 ? nullptr : entries[static_cast<size_t>(e)].action;
+}
+
+QAction *QtActionNameIndex::value(const QString &name) const
+{
+    QByteArray bytes(2 * name.size(), Qt::Uninitialized);
+    qToBigEndian<quint16>(name.utf16(), name.size(), bytes.data());
+    QtStateName view;
+    view.data = bytes.constData();
+    view.size = static_cast<qint32>(bytes.size());
+    return value(view);
+}
+
 QByteArray QtFullToolBarManager::saveState(int version) const
 {
     Q_D(const QtFullToolBarManager);
@@ -425,7 +570,7 @@ bool QtFullToolBarManagerPrivate::restoreState(const QByteArray &state, int vers
     if (!streamOk(stream) || marker != DefaultSectionMarker)
         return false;
     QList<QtToolBarStateRecord> defaultRecords;
-    if (!readRecords(stream, false, &defaultRecords))
+    if (!readRecords(stream, state.constData(), false, &defaultRecords))
         return false;
 
     stream >> marker;
@@ -438,7 +583,7 @@ bool QtFullToolBarManagerPrivate::restoreState(const QByteArray &state, int vers
         return false;
     }
     QList<QtToolBarStateRecord> customRecords;
-    if (!readRecords(stream, true, &customRecords))
+    if (!readRecords(stream, state.constData(), true, &customRecords))
         return false;
     const auto plainEnd = static_cast<int>(stream.device()->pos());
     // A view of the rest of the bytes, which outlives the block's reader.
@@ -453,6 +598,49 @@ bool QtFullToolBarManagerPrivate::restoreState(const QByteArray &state, int vers
     applyCustomRecords(this, lookup, customRecords);
     applyExtension(extension, targets);
     return true;
+}
+
+std::shared_ptr<const QtActionNameIndex> QtFullToolBarManagerPrivate::actionNameIndex() const
+{
+    if (actionsByName)
+        return actionsByName;
+    auto index = std::make_shared<QtActionNameIndex>();
+    // The category lists hold every registered action once, in the order of registration, which
+    // reads the actions faster than the set's order. While every name is unique the order makes
+    // no difference; unnamed actions share the empty name, and a name that several actions share
+    // brings back the set's order.
+    index->reserve(allActions.size());
+    QSet<QAction *> unnamed;
+    bool unique = true;
+    for (auto it = categoryToActions.cbegin(); unique && it != categoryToActions.cend(); ++it) {
+        for (QAction *action : it.value()) {
+            ++nameLookupVisits;
+            const QString objectName = action->objectName();
+            if (objectName.isEmpty()) {
+                unnamed.insert(action);
+            } else if (!index->insert(objectName, action)) {
+                unique = false;
+                break;
+            }
+        }
+    }
+    if (!unique) {
+        index->clear();
+        for (QAction *action : allActions) {
+            ++nameLookupVisits;
+            index->insert(action->objectName(), action);
+        }
+    } else if (!unnamed.isEmpty()) {
+        for (QAction *action : allActions) {
+            ++nameLookupVisits;
+            if (unnamed.contains(action)) {
+                index->insert(QString(), action);
+                break;
+            }
+        }
+    }
+    actionsByName = index;
+    return actionsByName;
 }
 
 QToolBar *QtFullToolBarManagerPrivate::findDefaultToolBar(const QString &name) const

@@ -35,9 +35,10 @@
 // applied, in stream order: default records, custom records, then the sections of the block in
 // block order. A state that ends early, or whose counts promise more than its bytes hold, is
 // refused (false) with nothing changed and no warning; every loop stops at the first field that
-// fails to read, and nothing is reserved by a count from the bytes. One exception is kept: a
-// wrong custom section marker behind a complete default section applies that section and returns
-// false. Bytes behind the custom section that are not an extension block are ignored.
+// fails to read, and nothing is reserved by a count from the bytes. The names of the lists stay in
+// the bytes (QtStateName) and are looked up there; the bytes outlive the records. One exception is
+// kept: a wrong custom section marker behind a complete default section applies that section and
+// returns false. Bytes behind the custom section that are not an extension block are ignored.
 //
 // In the block, unknown tags are skipped, so that older and newer versions read each other's
 // states. A section header that ends early, a length that is negative or overruns the data, a
@@ -49,29 +50,90 @@
 // give it its records in QtToolBarExtension, write its three functions in its own source file,
 // declare them below and add its row to QtFullToolBarManagerPrivate::stateSections().
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVector>
 
 #include "toolbarappearance_p.h"
 
+#include <vector>
+
+class QAction;
 class QDataStream;
 class QToolBar;
 class QtFullToolBarManagerPrivate;
+
+// A QString field of the bytes being read, left where it stands: its UTF-16 big-endian bytes
+// inside those bytes, which must outlive it. The lists of names are read this way, so that a
+// restore builds no string per entry.
+// Held in a QVector: a QList of Qt 5 would allocate each one on its own.
+struct QtStateName
+{
+    const char *data = nullptr;
+    // In bytes, even; -1 for a null string.
+    qint32 size = -1;
+
+    bool isEmpty() const { return size <= 0; }
+    // The string QDataStream would have read.
+    QString toString() const;
+    // Whether the string equals the text, compared in place.
+    bool equals(const QString &text) const;
+};
+
+// Reads count QString fields in a row from a stream over the bytes that start at base, as views
+// into them, and moves the stream behind them. Their lengths are taken where they stand, with one
+// skip of the stream for the whole list: a QDataStream call per field costs more than all the
+// rest of restoring an unchanged state. False, with the stream's status set as reading the
+// strings would set it, as soon as a field fails; the names before it are appended.
+bool readStateNames(
+    QDataStream &stream, const char *base, qint32 count, QVector<QtStateName> *names);
+
+// The registered actions by objectName, the first one of each name, keyed by the bytes the state
+// gives the name, so that a name read from the state is found where it stands.
+class QtActionNameIndex
+{
+public:
+    void reserve(qsizetype count);
+    // False, changing nothing, when the name is taken already.
+    bool insert(const QString &name, QAction *action);
+    void clear();
+    QAction *value(const QtStateName &name) const;
+    QAction *value(const QString &name) const;
+
+private:
+    struct Entry
+    {
+        size_t hash;
+        qsizetype offset;
+        qint32 size;
+        QAction *action;
+    };
+    // The slot of the name: its entry's, or the empty one where it would go.
+    qsizetype slotOf(const char *data, qint32 size, size_t hash) const;
+    void grow(qsizetype slots);
+
+    // Every name's bytes, one after the other.
+    QByteArray names;
+    std::vector<Entry> entries;
+    // Open addressing over the entries (-1: empty); a power of two, at least twice their number.
+    std::vector<qint32> table;
+};
 
 // A default or custom record as read; the title is empty for default records.
 struct QtToolBarStateRecord
 {
     QString name;
     QString title;
-    QList<QString> entries;
+    QVector<QtStateName> entries;
 };
 
 // A record of "defaults known": a default record's name and that toolbar's default list.
 struct QtToolBarDefaultsKnownRecord
 {
     QString name;
-    QList<QString> entries;
+    QVector<QtStateName> entries;
 };
 
 // A record of "appearance": a managed toolbar's objectName and its look.
@@ -104,9 +166,10 @@ struct QtToolBarStateSection
     quint8 tag;
     // Writes the payload into a stream of its own. Returns false to leave the section out.
     bool (*write)(const QtFullToolBarManagerPrivate *d, QDataStream &payload);
-    // Reads a whole payload (a stream of its own) into the section's records, touching nothing
-    // else. False when it does not parse completely; the records are then not used.
-    bool (*read)(QDataStream &payload, QtToolBarExtension *extension);
+    // Reads a whole payload into the section's records, touching nothing else; the records may
+    // point into the payload's bytes. False when it does not parse completely; the records are
+    // then not used.
+    bool (*read)(const QByteArray &payload, QtToolBarExtension *extension);
     // Applies the records after the plain records, through the manager's editing operations.
     void (*apply)(QtFullToolBarManagerPrivate *d, const QtToolBarExtension &extension,
         const QtToolBarDefaultRecordTargets &targets);
@@ -114,13 +177,13 @@ struct QtToolBarStateSection
 
 // The section "defaults known", in stateextension.cpp.
 bool writeDefaultsKnownSection(const QtFullToolBarManagerPrivate *d, QDataStream &payload);
-bool readDefaultsKnownSection(QDataStream &payload, QtToolBarExtension *extension);
+bool readDefaultsKnownSection(const QByteArray &payload, QtToolBarExtension *extension);
 void applyDefaultsKnownSection(QtFullToolBarManagerPrivate *d, const QtToolBarExtension &extension,
     const QtToolBarDefaultRecordTargets &targets);
 
 // The section "appearance", in stateappearance.cpp.
 bool writeAppearanceSection(const QtFullToolBarManagerPrivate *d, QDataStream &payload);
-bool readAppearanceSection(QDataStream &payload, QtToolBarExtension *extension);
+bool readAppearanceSection(const QByteArray &payload, QtToolBarExtension *extension);
 void applyAppearanceSection(QtFullToolBarManagerPrivate *d, const QtToolBarExtension &extension,
     const QtToolBarDefaultRecordTargets &targets);
 

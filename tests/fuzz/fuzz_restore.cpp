@@ -471,9 +471,8 @@ public:
                 continue;
             if (seen.contains(tag))
                 return false;
-            QDataStream stream(payload);
             QtToolBarExtension records;
-            if (!section->read(stream, &records))
+            if (!section->read(payload, &records))
                 return false;
             seen.insert(tag);
         }
