@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -254,6 +255,18 @@ QtFullToolBarManagerPrivate::ToolBarDelivery *QtFullToolBarManagerPrivate::deliv
 {
     ToolBarDelivery *delivery = deliveries.value(toolBar);
     return delivery && delivery->toolBar ? delivery : nullptr;
+}
+
+QtFullToolBarManagerPrivate::ToolBarDelivery *QtFullToolBarManagerPrivate::deliveryElsewhere(
+    QAction *action, QToolBar *toolBar) const
+{
+    // As many entries as additions nested in one another.
+    for (auto it = deliveries.cbegin(); it != deliveries.cend(); ++it) {
+        ToolBarDelivery *delivery = it.value();
+        if (delivery->action == action && delivery->toolBar && delivery->toolBar != toolBar)
+            return delivery;
+    }
+    return nullptr;
 }
 
 void QtFullToolBarManagerPrivate::afterDelivery(QToolBar *toolBar, std::function<void()> work)
@@ -818,9 +831,13 @@ void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> 
     }
 
     // Insertions wait for an addition in delivery to the same toolbar, so that they keep their
-    // order behind the action being added.
-    d->afterDelivery(toolBar, [d, guard, toolBar, serial, newContents, insertions]() {
-        for (qsizetype i = 0; i < insertions.size(); ++i) {
+    // order behind the action being added; from a widget action whose addition to another
+    // toolbar is being delivered on, the rest waits for that one.
+    const auto insertFrom = std::make_shared<std::function<void(qsizetype)>>();
+    *insertFrom = [d, guard, toolBar, serial, newContents, insertions,
+                      weakInsertFrom = std::weak_ptr<std::function<void(qsizetype)>>(insertFrom)](
+                      qsizetype first) {
+        for (qsizetype i = first; i < insertions.size(); ++i) {
             if (!guard || d->rebuildSuperseded(toolBar, serial))
                 break;
             QAction *action = insertions.at(i).data();
@@ -830,6 +847,12 @@ void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> 
                 action->setParent(toolBar);
                 if (!guard || !insertions.at(i) || d->rebuildSuperseded(toolBar, serial))
                     continue;
+            }
+            if (auto *elsewhere = d->deliveryElsewhere(action, toolBar)) {
+                if (const auto rest = weakInsertFrom.lock()) {
+                    elsewhere->pending.append([rest, i]() { (*rest)(i); });
+                    return;
+                }
             }
             d->insertIntoToolBar(toolBar, action);
         }
@@ -842,7 +865,8 @@ void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> 
         }
         if (!d->rebuildSuperseded(toolBar, serial))
             d->rebuilding.remove(toolBar);
-    });
+    };
+    d->afterDelivery(toolBar, [insertFrom]() { (*insertFrom)(0); });
 }
 
 void QtFullToolBarManager::setToolBars(const QMap<QToolBar *, QList<QAction *>> &toolBars)
@@ -906,7 +930,19 @@ void QtFullToolBarManager::deleteToolBar(QToolBar *toolBar)
     d->forgetToolBar(toolBar);
     d->unwatch(toolBar);
     // Not while it is told of an addition: it would get the rest of the event after its death.
-    d->afterDelivery(toolBar, [guard]() { delete guard.data(); });
+    d->afterDelivery(toolBar, [d, guard]() {
+        if (!guard)
+            return;
+        // Qt makes each toolbar a widget action from QToolBar::addWidget stands on its parent:
+        // the application's action must not die with a custom toolbar it stood on.
+        const QList<QAction *> children
+            = guard->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly);
+        for (QAction *action : children) {
+            if (d->allActions.contains(action))
+                action->setParent(d->mainWindow);
+        }
+        delete guard.data();
+    });
 }
 
 void QtFullToolBarManager::removeDefaultToolBar(QToolBar *toolBar)

@@ -155,6 +155,10 @@ public:
     void insertIntoToolBar(QToolBar *toolBar, QAction *action);
     // The addition delivered to the toolbar right now, or null.
     ToolBarDelivery *deliveryTo(QToolBar *toolBar) const;
+    // The addition of the action delivered to another toolbar than this one right now, or null: a
+    // widget action whose addition elsewhere is still being delivered must not reach this toolbar
+    // yet, for its one widget would be taken from under the other toolbar's button.
+    ToolBarDelivery *deliveryElsewhere(QAction *action, QToolBar *toolBar) const;
     // Runs the work at once, or after the addition delivered to the toolbar, if there is one.
     void afterDelivery(QToolBar *toolBar, std::function<void()> work);
     // Takes the action off the toolbar's widget at once, or after its own addition is delivered.

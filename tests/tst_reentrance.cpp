@@ -12,7 +12,10 @@
 #include <QAction>
 #include <QActionEvent>
 #include <QCoreApplication>
+#include <QDataStream>
+#include <QIODevice>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QPointer>
 #include <QRegularExpression>
@@ -378,6 +381,80 @@ private:
     QPointer<QtFullToolBarManager> manager;
 };
 
+// A plain state of default and custom records, names as they stand ("|" for a separator).
+using StateRecords = QList<QPair<QString, QStringList>>;
+QByteArray plainState(const StateRecords &defaults, const StateRecords &customs)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    const auto entries = [&stream](const QStringList &names) {
+        stream << qint32(names.size());
+        for (const QString &name : names)
+            stream << (name == QLatin1String("|") ? QString() : name);
+    };
+    stream << qint32(0xff) << qint32(0) << quint8(0xfe) << qint32(defaults.size());
+    for (const auto &record : defaults) {
+        stream << record.first;
+        entries(record.second);
+    }
+    stream << quint8(0xfd) << qint32(customs.size());
+    for (const auto &record : customs) {
+        stream << record.first << record.first.toUpper();
+        entries(record.second);
+    }
+    return bytes;
+}
+
+// Restores a state, nested in the restore before, on each of the additions it is told of in turn
+// ("action on toolbar"), and passes every event on. Watches the custom toolbars the nested
+// restores create as soon as they are made.
+class NestedRestores : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Step
+    {
+        QString action;
+        QString toolBar;
+        QByteArray state;
+    };
+
+    NestedRestores(QtToolBarManager *toolBarManager, QMainWindow *window, QList<Step> nested)
+        : manager(toolBarManager)
+        , steps(std::move(nested))
+    {
+        window->installEventFilter(this);
+        const QList<QToolBar *> toolBars = manager->toolBars();
+        for (QToolBar *toolBar : toolBars)
+            toolBar->installEventFilter(this);
+    }
+
+    int done = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ChildAdded) {
+            if (auto *toolBar
+                = qobject_cast<QToolBar *>(static_cast<QChildEvent *>(event)->child()))
+                toolBar->installEventFilter(this);
+        } else if (event->type() == QEvent::ActionAdded && done < steps.size()) {
+            const Step &step = steps.at(done);
+            if (static_cast<QActionEvent *>(event)->action()->objectName() == step.action
+                && watched->objectName() == step.toolBar) {
+                ++done;
+                manager->restoreState(step.state, 0);
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QtToolBarManager *manager;
+    QList<Step> steps;
+};
+
 } // namespace
 
 #define VERIFY_LAYOUTS(mainWindow, additionsKept)                                                  \
@@ -411,6 +488,8 @@ private Q_SLOTS:
     void restoreOnAddition();
     void listenersComeAndGo_data();
     void listenersComeAndGo();
+    void widgetActionMovedFromInsideItsAddition_data();
+    void widgetActionMovedFromInsideItsAddition();
 };
 
 void tst_Reentrance::init()
@@ -737,6 +816,90 @@ void tst_Reentrance::listenersComeAndGo()
     QCOMPARE(heard(), afterSecond);
     verifyListeners();
     VERIFY_MANAGER(w.manager);
+}
+
+// A widget action made by QToolBar::addWidget moves between toolbars in restores nested in the
+// additions of one another, one of them deleting a custom toolbar that it is being added to: the
+// widget action reaches each toolbar once the one before has its widget, and it outlives every
+// custom toolbar it stood on (Qt makes each such toolbar its parent).
+void tst_Reentrance::widgetActionMovedFromInsideItsAddition_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::newRow("two restores from inside") << 2;
+    QTest::newRow("three restores from inside, the last deleting the custom toolbar") << 3;
+}
+
+void tst_Reentrance::widgetActionMovedFromInsideItsAddition()
+{
+    QFETCH(int, depth);
+    QMainWindow window;
+    QtToolBarManager manager;
+    manager.setMainWindow(&window);
+    QList<QAction *> actions;
+    for (int i = 0; i < 8; ++i) {
+        auto *action = new QAction(QStringLiteral("A%1").arg(i), &window);
+        action->setObjectName(QStringLiteral("a%1").arg(i));
+        actions.append(action);
+    }
+    auto *first = window.addToolBar(QStringLiteral("T0"));
+    first->setObjectName(QStringLiteral("tb0"));
+    first->addAction(actions.at(0));
+    first->addSeparator();
+    first->addAction(actions.at(1));
+    auto *second = window.addToolBar(QStringLiteral("T1"));
+    second->setObjectName(QStringLiteral("tb1"));
+    second->addAction(actions.at(2));
+    QPointer<QWidget> field = new QLineEdit;
+    QPointer<QAction> widgetAction = second->addWidget(field);
+    widgetAction->setObjectName(QStringLiteral("w"));
+    manager.addToolBar(first, QStringLiteral("F"));
+    manager.addToolBar(second, QStringLiteral("G"));
+    for (int i = 3; i < 8; ++i)
+        manager.addAction(actions.at(i), QStringLiteral("X"));
+    const QStringList custom = { QStringLiteral("w"), QStringLiteral("|") };
+    QVERIFY(manager.restoreState(
+        plainState({ { QStringLiteral("tb0"),
+                         { QStringLiteral("a0"), QStringLiteral("|"), QStringLiteral("a1") } },
+                       { QStringLiteral("tb1"), { QStringLiteral("a2") } } },
+            { { QStringLiteral("c1"),
+                { QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("a3") } } })));
+
+    QList<NestedRestores::Step> steps = {
+        { QStringLiteral("a0"), QStringLiteral("tb1"),
+            plainState({ { QStringLiteral("tb0"), { QStringLiteral("w"), QStringLiteral("a0") } } },
+                { { QStringLiteral("c1"), custom } }) },
+        { QStringLiteral("w"), QStringLiteral("tb0"),
+            plainState({ { QStringLiteral("tb0"),
+                           { QStringLiteral("a5"), QStringLiteral("a0"), QStringLiteral("a3") } } },
+                { { QStringLiteral("c1"), custom } }) },
+        { QStringLiteral("w"), QStringLiteral("c1"),
+            plainState(
+                { { QStringLiteral("tb0"), { QStringLiteral("a7"), QStringLiteral("a6") } },
+                    { QStringLiteral("tb1"), { QStringLiteral("|"), QStringLiteral("|") } } },
+                { { QStringLiteral("c2"), { QStringLiteral("a0") } } }) },
+    };
+    steps = steps.mid(0, depth);
+    NestedRestores filter(&manager, &window, steps);
+    QVERIFY(
+        manager.restoreState(plainState({ { QStringLiteral("tb0"), {} },
+                                            { QStringLiteral("tb1"),
+                                                { QStringLiteral("a0"), QStringLiteral("a1"),
+                                                    QStringLiteral("a2"), QStringLiteral("|") } } },
+            {})));
+    QCOMPARE(filter.done, depth);
+    QCoreApplication::processEvents();
+
+    // The application's widget action and its widget are alive, and every toolbar shows what the
+    // manager holds, one layout item per action.
+    QVERIFY(widgetAction);
+    QVERIFY(field);
+    QtFullToolBarManager *full = QtToolBarManagerPrivate::get(&manager)->manager;
+    VERIFY_MANAGER(full);
+    VERIFY_LAYOUTS(&window, false);
+    const auto *d = QtFullToolBarManagerPrivate::get(full);
+    for (auto it = d->toolBarContentsWithSeparators.cbegin();
+         it != d->toolBarContentsWithSeparators.cend(); ++it)
+        QCOMPARE(it.key()->actions(), it.value());
 }
 
 QTEST_MAIN(tst_Reentrance)

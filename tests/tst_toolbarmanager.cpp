@@ -303,6 +303,8 @@ private Q_SLOTS:
 
     void publicManagerMetaObject();
     void helperMetaObjects();
+    void addedWidgetOutlivesCustomToolBar_data();
+    void addedWidgetOutlivesCustomToolBar();
     void publicManagerForwards();
     void publicManagerDestroyed();
 
@@ -866,8 +868,8 @@ void tst_QtToolBarManager::helperMetaObjects()
     manager->setMainWindow(w.mainWindow);
     manager->setContextMenuEnabled(true);
     QAction *configure = Outfitter::createConfigureAction(manager, w.mainWindow);
-    const auto settings = std::make_unique<ToolBarSettings>(
-        manager, w.mainWindow, QStringLiteral("helpers"), 1);
+    const auto settings
+        = std::make_unique<ToolBarSettings>(manager, w.mainWindow, QStringLiteral("helpers"), 1);
 
     ToolBarContextMenu *menu = QtToolBarManagerPrivate::get(manager)->contextMenu.get();
     QVERIFY(menu);
@@ -2086,6 +2088,48 @@ void tst_QtToolBarManager::invariantCheckerCatches()
         QVERIFY2(!violations.filter(expression).isEmpty(),
             qPrintable(violations.join(QLatin1Char('\n'))));
     }
+}
+
+// Qt makes every toolbar that a widget action from QToolBar::addWidget stands on its parent: the
+// application's action and its widget outlive a custom toolbar it stood on.
+void tst_QtToolBarManager::addedWidgetOutlivesCustomToolBar_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("restore without the custom toolbar") << 0;
+    QTest::newRow("resetToDefaults") << 1;
+    QTest::newRow("the custom toolbar deleted") << 2;
+}
+
+void tst_QtToolBarManager::addedWidgetOutlivesCustomToolBar()
+{
+    QFETCH(int, how);
+    QMainWindow window;
+    QtToolBarManager manager;
+    manager.setMainWindow(&window);
+    auto *toolBar = window.addToolBar(QStringLiteral("Search"));
+    toolBar->setObjectName(QStringLiteral("search"));
+    QPointer<QWidget> field = new QWidget;
+    QPointer<QAction> widgetAction = toolBar->addWidget(field);
+    widgetAction->setObjectName(QStringLiteral("field"));
+    manager.addToolBar(toolBar, QStringLiteral("Find"));
+    const QByteArray defaults = manager.saveState();
+
+    QtFullToolBarManager *full = QtToolBarManagerPrivate::get(&manager)->manager;
+    QToolBar *custom = full->createToolBar(QStringLiteral("Mine"));
+    full->setToolBar(custom, { widgetAction.data() });
+    QCOMPARE(widgetAction->parent(), custom);
+    if (how == 0)
+        QVERIFY(manager.restoreState(defaults));
+    else if (how == 1)
+        manager.resetToDefaults();
+    else
+        full->deleteToolBar(custom);
+    QCOMPARE(manager.toolBars(), QList<QToolBar *> { toolBar });
+    QVERIFY(widgetAction);
+    QVERIFY(field);
+    // Still one that a toolbar can show.
+    full->setToolBar(toolBar, { widgetAction.data() });
+    QCOMPARE(toolBar->widgetForAction(widgetAction), field.data());
 }
 
 QTEST_MAIN(tst_QtToolBarManager)
