@@ -94,15 +94,8 @@ void ToolBarSettings::save()
 {
     saveTimer.stop();
     savedAtClose = false;
-    if (!mainWindow)
-        return;
-    QSettings settings;
-    const QSettings::Status before = settings.status();
-    settings.beginGroup(settingsGroup);
-    settings.setValue(QLatin1String(ToolBarsKey), publicManager->saveState(stateVersion));
-    settings.setValue(QLatin1String(WindowStateKey), mainWindow->saveState(stateVersion));
-    settings.setValue(QLatin1String(GeometryKey), mainWindow->saveGeometry());
-    writeOut(settings, before);
+    if (mainWindow)
+        write(true);
 }
 
 void ToolBarSettings::saveAfterApply()
@@ -111,16 +104,23 @@ void ToolBarSettings::saveAfterApply()
         return;
     // The configuration at once, so that a process killed before the event loop gets to the
     // window's state still brings the new toolbars back, where the window adds them: shown.
-    {
-        QSettings settings;
-        const QSettings::Status before = settings.status();
-        settings.beginGroup(settingsGroup);
-        settings.setValue(QLatin1String(ToolBarsKey), publicManager->saveState(stateVersion));
-        writeOut(settings, before);
-    }
+    write(false);
     savedAtClose = false;
     // Several Applies before the event loop runs make one write.
     saveTimer.start();
+}
+
+void ToolBarSettings::write(bool withWindow)
+{
+    QSettings settings;
+    const QSettings::Status before = settings.status();
+    settings.beginGroup(settingsGroup);
+    settings.setValue(QLatin1String(ToolBarsKey), publicManager->saveState(stateVersion));
+    if (withWindow) {
+        settings.setValue(QLatin1String(WindowStateKey), mainWindow->saveState(stateVersion));
+        settings.setValue(QLatin1String(GeometryKey), mainWindow->saveGeometry());
+    }
+    writeOut(settings, before);
 }
 
 void ToolBarSettings::aboutToQuit()

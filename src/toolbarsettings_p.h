@@ -51,6 +51,8 @@ private:
     Q_DISABLE_COPY(ToolBarSettings)
 
     void aboutToQuit();
+    // The toolbar configuration, and with `withWindow` the window's state and geometry.
+    void write(bool withWindow);
 
     // The public manager's record owns this object.
     QtToolBarManager *publicManager;
