@@ -181,8 +181,9 @@ void OutfitterPrivate::removeEntry(ToolBarEntry *entry)
     const StepScope step(this, QCoreApplication::translate("Outfitter", "Remove Toolbar"));
     if (recordsSteps()) {
         const QList<QAction *> actions = entryToActions.value(entry);
-        recordStep({ QString(), [this, entry, row, actions]() { reinstateEntry(entry, row, actions); },
-            [this, entry]() { removeEntry(entry); } });
+        recordStep(
+            { QString(), [this, entry, row, actions]() { reinstateEntry(entry, row, actions); },
+                [this, entry]() { removeEntry(entry); } });
     }
 
     freeWidgetActions(entry);

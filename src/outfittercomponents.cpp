@@ -4,12 +4,12 @@
 #include "outfitter_p.h"
 #include "outfitteraccessibility_p.h"
 #include "outfitterappearance_p.h"
+#include "outfitterchanges_p.h"
 #include "outfitterdrag_p.h"
 #include "outfitterfilter_p.h"
 #include "outfitterkeys_p.h"
 #include "outfitterorder_p.h"
 #include "outfittertoolbarmenu_p.h"
-#include "outfitterchanges_p.h"
 #include "outfitterundo_p.h"
 
 #include <iterator>

@@ -5,6 +5,7 @@
 #include "toolbarmanager_p.h"
 
 #include <QHash>
+#include <QLayout>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QSignalBlocker>
@@ -62,6 +63,9 @@ QList<QToolBar *> OutfitterOrder::toolBarOrder() const
         return order;
     const QtFullToolBarManagerPrivate *managerData = QtFullToolBarManagerPrivate::get(manager);
     QMainWindow *window = manager->mainWindow();
+    // A window not shown yet has placed nothing: its layout places the toolbars now.
+    if (window && !window->isVisible() && window->layout())
+        window->layout()->activate();
     struct Placed
     {
         QToolBar *toolBar;
@@ -74,8 +78,7 @@ QList<QToolBar *> OutfitterOrder::toolBarOrder() const
     for (auto it = managerData->defaultToolBars.cbegin(); it != managerData->defaultToolBars.cend();
          ++it) {
         QToolBar *toolBar = it.key();
-        const Qt::ToolBarArea area
-            = window ? window->toolBarArea(toolBar) : Qt::NoToolBarArea;
+        const Qt::ToolBarArea area = window ? window->toolBarArea(toolBar) : Qt::NoToolBarArea;
         const QRect geometry = toolBar->geometry();
         const bool vertical = area == Qt::LeftToolBarArea || area == Qt::RightToolBarArea;
         defaults.push_back({ toolBar, areaRank(area), vertical ? geometry.x() : geometry.y(),
@@ -124,9 +127,8 @@ void OutfitterOrder::orderTree()
                 rank.insert(action, next++);
         }
     }
-    const auto rankOf = [&rank](QAction *action) {
-        return rank.value(action, std::numeric_limits<int>::max());
-    };
+    const auto rankOf
+        = [&rank](QAction *action) { return rank.value(action, std::numeric_limits<int>::max()); };
 
     QTreeWidget *tree = d->ui.actionTree;
     QTreeWidgetItem *current = tree->currentItem();

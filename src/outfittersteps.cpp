@@ -138,7 +138,8 @@ bool OutfitterPrivate::entryDiffers(ToolBarEntry *entry) const
     const auto contents = managerData->toolBarContents.constFind(toolBar);
     if (contents == managerData->toolBarContents.constEnd())
         return false;
-    if (!sameActions(contents.value(), entryToActions.value(entry)) || toolBar->windowTitle() != entry->name())
+    if (!sameActions(contents.value(), entryToActions.value(entry))
+        || toolBar->windowTitle() != entry->name())
         return true;
     if (const std::optional<ToolBarLook> look = entry->look()) {
         if (*look != ToolBarStyling::lookOf(toolBar))
@@ -207,8 +208,7 @@ void OutfitterPrivate::setEntryName(ToolBarEntry *entry, const QString &name)
     noteEntryEdited(entry);
 }
 
-void OutfitterPrivate::reinstateEntry(
-    ToolBarEntry *entry, int row, const QList<QAction *> &actions)
+void OutfitterPrivate::reinstateEntry(ToolBarEntry *entry, int row, const QList<QAction *> &actions)
 {
     if (!entry || entryToListItem.contains(entry))
         return;

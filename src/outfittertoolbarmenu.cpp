@@ -84,14 +84,12 @@ QMenu *OutfitterToolBarMenu::openMenu(QListWidgetItem *item, const QPoint &globa
                 dialog->resetEntry(entry);
         });
     } else {
-        QAction *rename
-            = menu->addAction(QCoreApplication::translate("Outfitter", "Re&name"));
+        QAction *rename = menu->addAction(QCoreApplication::translate("Outfitter", "Re&name"));
         rename->setObjectName(QStringLiteral("renameToolBarAction"));
         rename->setEnabled(d->ui.renameButton->isEnabled());
         QObject::connect(
             rename, &QAction::triggered, this, [dialog]() { dialog->renameClicked(); });
-        QAction *remove
-            = menu->addAction(QCoreApplication::translate("Outfitter", "Re&move"));
+        QAction *remove = menu->addAction(QCoreApplication::translate("Outfitter", "Re&move"));
         remove->setObjectName(QStringLiteral("removeToolBarAction"));
         remove->setEnabled(d->ui.removeButton->isEnabled());
         QObject::connect(
@@ -109,7 +107,8 @@ bool OutfitterToolBarMenu::eventFilter(QObject *watched, QEvent *event)
         return false;
     const auto *key = static_cast<QKeyEvent *>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    if (key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier) {
+    if ((key->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier)
+        || (key->key() == Qt::Key_Menu && modifiers == Qt::NoModifier)) {
         openForCurrent();
         return true;
     }

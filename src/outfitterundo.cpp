@@ -88,14 +88,14 @@ void OutfitterUndo::contextMenuOpened(QMenu *menu)
         return;
     menu->addSeparator();
     if (!done.empty()) {
-        QAction *action = menu->addAction(
-            QCoreApplication::translate("Outfitter", "&Undo %1").arg(undoName()));
+        QAction *action
+            = menu->addAction(QCoreApplication::translate("Outfitter", "&Undo %1").arg(undoName()));
         action->setObjectName(QStringLiteral("undoAction"));
         QObject::connect(action, &QAction::triggered, this, [this]() { undo(); });
     }
     if (!undone.empty()) {
-        QAction *action = menu->addAction(
-            QCoreApplication::translate("Outfitter", "Red&o %1").arg(redoName()));
+        QAction *action
+            = menu->addAction(QCoreApplication::translate("Outfitter", "Red&o %1").arg(redoName()));
         action->setObjectName(QStringLiteral("redoAction"));
         QObject::connect(action, &QAction::triggered, this, [this]() { redo(); });
     }
