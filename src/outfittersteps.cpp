@@ -104,9 +104,10 @@ void OutfitterPrivate::setCurrentItems(const OutfitterCurrentItems &items)
         showEntry(items.entry);
     else if (!items.entry)
         ui.toolBarList->setCurrentItem(nullptr);
-    if (items.row >= 0 && items.row < ui.currentToolBarList->count())
+    if (items.row >= 0 && items.row < ui.currentToolBarList->count()
+        && ui.currentToolBarList->currentRow() != items.row)
         ui.currentToolBarList->setCurrentRow(items.row);
-    if (items.treeItem)
+    if (items.treeItem && ui.actionTree->currentItem() != items.treeItem)
         ui.actionTree->setCurrentItem(items.treeItem);
     updateButtons();
 }
