@@ -217,7 +217,7 @@ void tst_OutfitterHistory::undoAndRedoEachStep_data()
 {
     QTest::addColumn<Edit>("choose");
     QTest::addColumn<Edit>("edit");
-    QTest::addColumn<Outfitter::Options>("more");
+    QTest::addColumn<int>("more");
 
     // The toolbars: File [Beta, Alpha] (registered [Alpha, separator, Beta]), Edit [Gamma,
     // Widget], Mine [Delta].
@@ -234,45 +234,41 @@ void tst_OutfitterHistory::undoAndRedoEachStep_data()
     const Edit right = [](tst_OutfitterHistory *t) { t->press(t->rightButton()); };
     const Edit left = [](tst_OutfitterHistory *t) { t->press(t->leftButton()); };
 
-    QTest::newRow("right puts an action on")
-        << choose("File", 0, "Delta") << right << Outfitter::Options();
-    QTest::newRow("right puts a separator on")
-        << choose("Mine", 0, nullptr) << right << Outfitter::Options();
+    QTest::newRow("right puts an action on") << choose("File", 0, "Delta") << right << 0;
+    QTest::newRow("right puts a separator on") << choose("Mine", 0, nullptr) << right << 0;
     QTest::newRow("right takes a widget action from another toolbar")
-        << choose("Mine", 0, "Widget") << right << Outfitter::Options();
+        << choose("Mine", 0, "Widget") << right << 0;
     QTest::newRow("right moves an action the toolbar holds")
-        << choose("Edit", 1, "Gamma") << right << Outfitter::Options();
-    QTest::newRow("left takes an action off")
-        << choose("File", 0, "Delta") << left << Outfitter::Options();
-    QTest::newRow("left takes a widget action off")
-        << choose("Edit", 1, "Delta") << left << Outfitter::Options();
+        << choose("Edit", 1, "Gamma") << right << 0;
+    QTest::newRow("left takes an action off") << choose("File", 0, "Delta") << left << 0;
+    QTest::newRow("left takes a widget action off") << choose("Edit", 1, "Delta") << left << 0;
     QTest::newRow("up moves an action")
         << choose("File", 1, "Delta")
-        << Edit([](tst_OutfitterHistory *t) { t->press(t->upButton()); }) << Outfitter::Options();
+        << Edit([](tst_OutfitterHistory *t) { t->press(t->upButton()); }) << 0;
     QTest::newRow("down moves an action")
         << choose("File", 0, "Delta")
-        << Edit([](tst_OutfitterHistory *t) { t->press(t->downButton()); }) << Outfitter::Options();
+        << Edit([](tst_OutfitterHistory *t) { t->press(t->downButton()); }) << 0;
     QTest::newRow("delete key takes an action off") << choose(
         "File", 1, "Delta") << Edit([](tst_OutfitterHistory *t) {
         QTest::keyClick(t->currentToolBarList(), Qt::Key_Delete);
-    }) << Outfitter::Options(Outfitter::KeyboardNavigation);
+    }) << int(Outfitter::KeyboardNavigation);
     QTest::newRow("new toolbar") << choose("Edit", 0, "Delta") << Edit([](tst_OutfitterHistory *t) {
         t->press(t->newButton());
         t->leaveEditor();
-    }) << Outfitter::Options();
+    }) << 0;
     QTest::newRow("rename") << choose("Mine", 0, "Delta") << Edit([](tst_OutfitterHistory *t) {
         t->toolBarItem(QStringLiteral("Mine"))->setText(QStringLiteral("Ours"));
-    }) << Outfitter::Options();
+    }) << 0;
     QTest::newRow("remove") << choose("Mine", 0, "Delta")
                             << Edit([](tst_OutfitterHistory *t) { t->press(t->removeButton()); })
-                            << Outfitter::Options();
+                            << 0;
     QTest::newRow("restore all") << choose("Mine", 0, "Delta") << Edit([](tst_OutfitterHistory *t) {
         t->press(t->defaultButton());
-    }) << Outfitter::Options();
+    }) << 0;
     QTest::newRow("restore all with looks")
         << choose("File", 1, "Delta")
         << Edit([](tst_OutfitterHistory *t) { t->press(t->defaultButton()); })
-        << Outfitter::Options(Outfitter::ToolBarAppearance);
+        << int(Outfitter::ToolBarAppearance);
     QTest::newRow("reset of one toolbar") << Edit([](tst_OutfitterHistory *t) {
         t->chooseToolBar(QStringLiteral("Edit"));
         QVERIFY(t->openToolBarMenu(QStringLiteral("File")));
@@ -282,24 +278,25 @@ void tst_OutfitterHistory::undoAndRedoEachStep_data()
             "resetToolBarAction");
         QVERIFY(reset);
         reset->trigger();
-    }) << Outfitter::Options();
+    }) << 0;
     QTest::newRow("look") << choose("Edit", 0, "Delta") << Edit([](tst_OutfitterHistory *t) {
         auto *combo = t->child<QComboBox>("textPositionCombo");
         QVERIFY(combo);
         combo->setCurrentIndex(combo->findData(static_cast<int>(Qt::ToolButtonTextUnderIcon)));
-    }) << Outfitter::Options(Outfitter::ToolBarAppearance);
+    }) << int(Outfitter::ToolBarAppearance);
 }
 
 void tst_OutfitterHistory::undoAndRedoEachStep()
 {
     QFETCH(Edit, choose);
     QFETCH(Edit, edit);
-    QFETCH(Outfitter::Options, more);
-    dialog->setOptions(dialog->options() | more);
+    QFETCH(int, more);
+    const Outfitter::Options added(more);
+    dialog->setOptions(dialog->options() | added);
     // The working copy of the rows that reset or restore differs from the registered one.
     fullManager()->setToolBar(fileBar, { beta, alpha });
     QVERIFY(showDialog());
-    if (more.testFlag(Outfitter::ToolBarAppearance)) {
+    if (added.testFlag(Outfitter::ToolBarAppearance)) {
         auto *combo = child<QComboBox>("iconSizeCombo");
         chooseToolBar(QStringLiteral("File"));
         combo->setCurrentIndex(combo->count() - 1);
