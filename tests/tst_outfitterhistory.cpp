@@ -4,6 +4,7 @@
 
 #include "dialogfixture.h"
 #include "outfitter_p.h"
+#include "outfitterdrag_p.h"
 #include "outfittertoolbarmenu_p.h"
 #include "outfitterundo_p.h"
 #include "testsupport.h"
@@ -279,6 +280,22 @@ void tst_OutfitterHistory::undoAndRedoEachStep_data()
         QVERIFY(reset);
         reset->trigger();
     }) << 0;
+    // The drops as the drag's drop runs them (drags themselves need a display).
+    QTest::newRow("drop from the tree onto the list") << choose(
+        "File", 0, "Delta") << Edit([](tst_OutfitterHistory *t) {
+        auto *drag = OutfitterPrivate::get(t->dialog)->component<OutfitterDragAndDrop>();
+        QVERIFY(drag && drag->dropTreeItem(t->treeItem(QStringLiteral("Gamma")), 1));
+    }) << int(Outfitter::DragAndDrop);
+    QTest::newRow("drop within the list") << choose(
+        "File", 0, "Delta") << Edit([](tst_OutfitterHistory *t) {
+        auto *drag = OutfitterPrivate::get(t->dialog)->component<OutfitterDragAndDrop>();
+        QVERIFY(drag && drag->moveListRow(0, 2));
+    }) << int(Outfitter::DragAndDrop);
+    QTest::newRow("drop from the list onto the tree") << choose(
+        "Edit", 0, "Delta") << Edit([](tst_OutfitterHistory *t) {
+        auto *drag = OutfitterPrivate::get(t->dialog)->component<OutfitterDragAndDrop>();
+        QVERIFY(drag && drag->takeListRow(1));
+    }) << int(Outfitter::DragAndDrop);
     QTest::newRow("look") << choose("Edit", 0, "Delta") << Edit([](tst_OutfitterHistory *t) {
         auto *combo = t->child<QComboBox>("textPositionCombo");
         QVERIFY(combo);
