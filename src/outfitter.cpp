@@ -383,6 +383,9 @@ void OutfitterPrivate::newClicked()
 {
     const QString name = QCoreApplication::translate("Outfitter", "Custom Toolbar");
     const StepScope step(this, QCoreApplication::translate("Outfitter", "New Toolbar"));
+    // Sorting moves the other toolbars too; undo puts them back in the order they had.
+    const QList<ToolBarEntry *> orderBefore
+        = recordsSteps() ? toolBarListOrder() : QList<ToolBarEntry *>();
     ToolBarEntry *entry = createEntry(name);
     entryToActions.insert(entry, QList<QAction *>());
     createdEntries.insert(entry);
@@ -401,9 +404,16 @@ void OutfitterPrivate::newClicked()
     currentToolBarChanged(item);
     noteEntryEdited(entry);
     if (recordsSteps()) {
-        const int row = ui.toolBarList->row(item);
-        recordStep({ QString(), [this, entry]() { removeEntry(entry); },
-            [this, entry, row]() { reinstateEntry(entry, row, QList<QAction *>()); } });
+        const QList<ToolBarEntry *> orderAfter = toolBarListOrder();
+        recordStep({ QString(),
+            [this, entry, orderBefore]() {
+                removeEntry(entry);
+                arrangeToolBarList(orderBefore);
+            },
+            [this, entry, orderAfter]() {
+                reinstateEntry(entry, ui.toolBarList->count(), QList<QAction *>());
+                arrangeToolBarList(orderAfter);
+            } });
     }
     renameClicked();
 }

@@ -230,6 +230,10 @@ public:
     void resetEntry(ToolBarEntry *entry);
     // Makes the entry's item the current one of the toolbar list.
     void showEntry(ToolBarEntry *entry);
+    // The entries of the toolbar list in its order, and the list put into an order again (the
+    // entries it names that the list holds, in that order, then the others); current items stay.
+    QList<ToolBarEntry *> toolBarListOrder() const;
+    void arrangeToolBarList(const QList<ToolBarEntry *> &order);
     void setEntryName(ToolBarEntry *entry, const QString &name);
 
     void clearAll();

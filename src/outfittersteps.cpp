@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QListWidgetItem>
 #include <QMenu>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 
 #include <utility>
@@ -199,6 +201,42 @@ void OutfitterPrivate::showEntry(ToolBarEntry *entry)
     QListWidgetItem *item = entryToListItem.value(entry, nullptr);
     if (item && ui.toolBarList->currentItem() != item)
         ui.toolBarList->setCurrentItem(item);
+}
+
+QList<ToolBarEntry *> OutfitterPrivate::toolBarListOrder() const
+{
+    QList<ToolBarEntry *> order;
+    order.reserve(ui.toolBarList->count());
+    for (int row = 0; row < ui.toolBarList->count(); ++row)
+        order.append(listItemToEntry.value(ui.toolBarList->item(row), nullptr));
+    return order;
+}
+
+void OutfitterPrivate::arrangeToolBarList(const QList<ToolBarEntry *> &order)
+{
+    QListWidget *list = ui.toolBarList;
+    QListWidgetItem *current = list->currentItem();
+    // The current entry stays the same one: its handler has nothing to do.
+    const QSignalBlocker blocker(list);
+    QList<QListWidgetItem *> items;
+    QSet<QListWidgetItem *> placed;
+    for (ToolBarEntry *entry : order) {
+        QListWidgetItem *item = entryToListItem.value(entry, nullptr);
+        if (item && !placed.contains(item)) {
+            items.append(item);
+            placed.insert(item);
+        }
+    }
+    for (int row = 0; row < list->count(); ++row) {
+        if (!placed.contains(list->item(row)))
+            items.append(list->item(row));
+    }
+    while (list->count() > 0)
+        list->takeItem(0);
+    for (QListWidgetItem *item : std::as_const(items))
+        list->addItem(item);
+    if (current)
+        list->setCurrentItem(current);
 }
 
 void OutfitterPrivate::setEntryName(ToolBarEntry *entry, const QString &name)

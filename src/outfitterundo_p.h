@@ -35,6 +35,8 @@ public:
 
     bool canUndo() const { return !done.empty(); }
     bool canRedo() const { return !undone.empty(); }
+    // How many steps undo can take back.
+    int depth() const { return static_cast<int>(done.size()); }
     QString undoName() const;
     QString redoName() const;
     void undo();

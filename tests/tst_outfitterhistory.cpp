@@ -28,6 +28,8 @@
 #include <QTreeWidget>
 #include <QWidgetAction>
 
+#include <QRandomGenerator>
+
 #include <functional>
 
 class tst_OutfitterHistory;
@@ -106,6 +108,9 @@ private Q_SLOTS:
     void resetPutsTheRegisteredListBack();
     void menuOpensFromTheKeyboard();
     void toolBarMenuLeavesWithTheOption();
+
+    void randomEditsGoBackStepByStep_data();
+    void randomEditsGoBackStepByStep();
 
     void applicationOrder();
     void applicationOrderOffKeepsTheSortedOrder();
@@ -191,8 +196,12 @@ QString tst_OutfitterHistory::managerLayouts() const
 void tst_OutfitterHistory::leaveEditor()
 {
     const QList<QLineEdit *> editors = toolBarList()->viewport()->findChildren<QLineEdit *>();
-    for (QLineEdit *editor : editors)
-        Q_EMIT toolBarList()->itemDelegate()->closeEditor(editor, QAbstractItemDelegate::NoHint);
+    for (QLineEdit *editor : editors) {
+        // A closed one waits for its deletion.
+        if (editor->isVisible())
+            Q_EMIT toolBarList()->itemDelegate()->closeEditor(
+                editor, QAbstractItemDelegate::NoHint);
+    }
 }
 
 void tst_OutfitterHistory::chooseTreeItem(const QString &text)
@@ -646,6 +655,132 @@ void tst_OutfitterHistory::toolBarMenuLeavesWithTheOption()
     QCOMPARE(toolBarList()->contextMenuPolicy(), Qt::DefaultContextMenu);
     QCOMPARE(before, Qt::CustomContextMenu);
     QVERIFY(!OutfitterPrivate::get(dialog)->component<OutfitterToolBarMenu>());
+}
+
+void tst_OutfitterHistory::randomEditsGoBackStepByStep_data()
+{
+    QTest::addColumn<quint32>("seed");
+    QTest::newRow("seed 7") << 7u;
+    QTest::newRow("seed 2024") << 2024u;
+    QTest::newRow("seed 0xc0ffee") << 0xc0ffeeu;
+}
+
+// Edits of every kind in a random order, Apply among them: after each one Apply's state matches a
+// full comparison with the manager; then undo takes them back one by one to the lists each found,
+// and redo brings them all back.
+void tst_OutfitterHistory::randomEditsGoBackStepByStep()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    dialog->setOptions(dialog->options() | Outfitter::ToolBarAppearance | Outfitter::DragAndDrop);
+    QVERIFY(showDialog());
+    OutfitterPrivate *d = OutfitterPrivate::get(dialog);
+    auto *undo = d->component<OutfitterUndo>();
+    auto *drag = d->component<OutfitterDragAndDrop>();
+    QVERIFY(undo && drag);
+
+    QStringList before;
+    QList<QString> tags;
+    const auto pick = [&random](int count) { return count > 0 ? int(random.bounded(count)) : 0; };
+    for (int i = 0; i < 150; ++i) {
+        const QString start = lists();
+        const int depth = undo->depth();
+        if (toolBarList()->count() > 0 && random.bounded(3) == 0)
+            toolBarList()->setCurrentRow(pick(toolBarList()->count()));
+        if (currentToolBarList()->count() > 0)
+            currentToolBarList()->setCurrentRow(pick(currentToolBarList()->count()));
+        QTreeWidgetItem *category
+            = actionTree()->topLevelItem(pick(actionTree()->topLevelItemCount()));
+        actionTree()->setCurrentItem(
+            category->childCount() > 0 ? category->child(pick(category->childCount())) : category);
+        QString tag;
+        switch (random.bounded(12)) {
+        case 0:
+            tag = QStringLiteral("right");
+            press(rightButton());
+            break;
+        case 1:
+            tag = QStringLiteral("left");
+            press(leftButton());
+            break;
+        case 2:
+            tag = QStringLiteral("up");
+            press(upButton());
+            break;
+        case 3:
+            tag = QStringLiteral("down");
+            press(downButton());
+            break;
+        case 4:
+            tag = QStringLiteral("new");
+            press(newButton());
+            leaveEditor();
+            break;
+        case 5:
+            tag = QStringLiteral("remove");
+            press(removeButton());
+            break;
+        case 6:
+            tag = QStringLiteral("rename");
+            if (QListWidgetItem *item = toolBarList()->currentItem()) {
+                if (item->flags() & Qt::ItemIsEditable)
+                    item->setText(QStringLiteral("Name %1").arg(i));
+            }
+            break;
+        case 7:
+            tag = QStringLiteral("restore all");
+            if (random.bounded(4) == 0)
+                press(defaultButton());
+            break;
+        case 8:
+            tag = QStringLiteral("reset");
+            if (QListWidgetItem *item = toolBarList()->currentItem()) {
+                if (QMenu *menu = openToolBarMenu(item->text())) {
+                    if (QAction *reset = menuAction(menu, "resetToolBarAction"))
+                        reset->trigger();
+                    menu->close();
+                }
+            }
+            break;
+        case 9: {
+            tag = QStringLiteral("look");
+            auto *combo = child<QComboBox>("iconSizeCombo");
+            if (combo->isEnabled())
+                combo->setCurrentIndex(pick(combo->count()));
+            break;
+        }
+        case 10:
+            tag = QStringLiteral("drop");
+            if (currentToolBarList()->count() > 1)
+                drag->moveListRow(
+                    pick(currentToolBarList()->count()), pick(currentToolBarList()->count() + 1));
+            break;
+        default:
+            tag = QStringLiteral("apply");
+            press(applyButton());
+            QVERIFY(!applyButton()->isEnabled());
+            break;
+        }
+        QCOMPARE(applyButton()->isEnabled(), !d->differingEntries().isEmpty());
+        if (undo->depth() == depth + 1) {
+            before.append(start);
+            tags.append(QStringLiteral("%1 at %2").arg(tag).arg(i));
+        } else {
+            QVERIFY2(undo->depth() == depth, qPrintable(tag));
+        }
+    }
+    const QString end = lists();
+    for (int i = static_cast<int>(before.size()) - 1; i >= 0; --i) {
+        undoKey();
+        QVERIFY2(lists() == before.at(i),
+            qPrintable(
+                tags.at(i) + QLatin1Char('\n') + lists() + QLatin1Char('\n') + before.at(i)));
+        QCOMPARE(applyButton()->isEnabled(), !d->differingEntries().isEmpty());
+    }
+    QVERIFY(!undo->canUndo());
+    for (int i = 0; i < before.size(); ++i)
+        redoKey();
+    QCOMPARE(lists(), end);
 }
 
 void tst_OutfitterHistory::applicationOrder()
