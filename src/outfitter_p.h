@@ -24,6 +24,22 @@
 //   carries it through the core (the accessible labels name the keys the keyboard option binds
 //   through keysOf()). A hook for a new point in the core is declared in OutfitterComponent, once,
 //   with a default that does nothing.
+//
+// Edits of the working copy
+// -------------------------
+// Every edit tells the components what it touched and records how to take it back, so that a
+// history (UndoRedo) and the comparison with the manager (TrackChanges) follow every edit without
+// naming any. The row operations, New, Rename, Remove, Restore All and resetEntry() do both
+// themselves, so an option whose edits go through them has nothing more to do. An option that
+// edits a part of its own (a look, an action's text) does, in this order:
+// - open a StepScope named for the user (its texts translated) before it changes anything, so
+//   that the step puts the current items back as they were;
+// - change the part, then call noteEntryEdited() for an entry it changed, or notePartEdited()
+//   with a key of its own for anything else;
+// - recordStep() with an undo and a redo that set the part to what it was and to what it became,
+//   call the same note functions, and capture the dialog's record, never the component;
+// - answer entryDiffers(), or partDiffers() and differingParts() for its own keys, with whether
+//   what it keeps differs from what the manager holds.
 
 #ifndef OUTFITTER_P_H
 #define OUTFITTER_P_H
