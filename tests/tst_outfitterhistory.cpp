@@ -99,6 +99,8 @@ private Q_SLOTS:
     void undoAcrossApply();
     void undoMenuNamesTheSteps();
     void withoutUndoTheKeysDoNothing();
+    void keysReachTheHistoryFromEveryView();
+    void nameEditorKeepsItsOwnUndo();
 
     void applyFollowsTheDifference();
     void applyEnabledWithoutTheOption();
@@ -504,6 +506,39 @@ void tst_OutfitterHistory::withoutUndoTheKeysDoNothing()
     leaveEditor();
     press(removeButton());
     QVERIFY(OutfitterPrivate::get(dialog)->retainedEntries.isEmpty());
+}
+
+void tst_OutfitterHistory::keysReachTheHistoryFromEveryView()
+{
+    QVERIFY(showDialog());
+    const QString start = lists();
+    chooseToolBar(QStringLiteral("File"));
+    chooseRow(0);
+    press(leftButton());
+    const QString edited = lists();
+    QTest::keyClick(actionTree(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(lists(), start);
+    QTest::keyClick(currentToolBarList(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(lists(), edited);
+    QTest::keyClick(applyButton(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(lists(), start);
+}
+
+void tst_OutfitterHistory::nameEditorKeepsItsOwnUndo()
+{
+    QVERIFY(showDialog());
+    press(newButton());
+    QListWidgetItem *created = toolBarList()->currentItem();
+    const QModelIndex index = toolBarList()->model()->index(toolBarList()->row(created), 0);
+    auto *editor = qobject_cast<QLineEdit *>(toolBarList()->indexWidget(index));
+    QVERIFY(editor);
+    QTest::keyClicks(editor, QStringLiteral("Road"));
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    // The editor took its typing back; the toolbar made with New is still there.
+    auto *undo = OutfitterPrivate::get(dialog)->component<OutfitterUndo>();
+    QCOMPARE(undo->depth(), 1);
+    QCOMPARE(toolBarList()->currentItem(), created);
+    QVERIFY(editor->text() != QStringLiteral("Road"));
 }
 
 void tst_OutfitterHistory::applyFollowsTheDifference()
