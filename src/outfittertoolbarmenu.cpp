@@ -66,34 +66,36 @@ QMenu *OutfitterToolBarMenu::openMenu(QListWidgetItem *item, const QPoint &globa
     if (!entry || !d->toolBarManager)
         return nullptr;
     delete openedMenu.data();
-    // The commands work on the current toolbar, as the buttons do.
-    QListWidget *list = d->ui.toolBarList;
-    if (list->currentItem() != item)
-        list->setCurrentItem(item);
 
     auto *menu = new QMenu(d->q_ptr);
     menu->setObjectName(QStringLiteral("toolBarMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     OutfitterPrivate *const dialog = d;
+    // The entries act on the item's toolbar, which the working copy may have dropped meanwhile.
+    const auto stillThere = [dialog, entry]() { return dialog->entryToListItem.contains(entry); };
     if (d->isDefaultEntry(entry)) {
         QAction *reset = menu->addAction(
             QCoreApplication::translate("Outfitter", "&Reset “%1”").arg(entry->name()));
         reset->setObjectName(QStringLiteral("resetToolBarAction"));
-        QObject::connect(reset, &QAction::triggered, this, [dialog, entry]() {
-            if (dialog->allEntries.contains(entry))
+        QObject::connect(reset, &QAction::triggered, this, [dialog, entry, stillThere]() {
+            if (stillThere())
                 dialog->resetEntry(entry);
         });
     } else {
+        // Enabled as Rename and Remove would be with this toolbar current.
         QAction *rename = menu->addAction(QCoreApplication::translate("Outfitter", "Re&name"));
         rename->setObjectName(QStringLiteral("renameToolBarAction"));
-        rename->setEnabled(d->ui.renameButton->isEnabled());
-        QObject::connect(
-            rename, &QAction::triggered, this, [dialog]() { dialog->renameClicked(); });
+        QObject::connect(rename, &QAction::triggered, this, [dialog, entry, stillThere]() {
+            QListWidgetItem *named = dialog->entryToListItem.value(entry, nullptr);
+            if (stillThere() && named && (named->flags() & Qt::ItemIsEditable))
+                dialog->ui.toolBarList->editItem(named);
+        });
         QAction *remove = menu->addAction(QCoreApplication::translate("Outfitter", "Re&move"));
         remove->setObjectName(QStringLiteral("removeToolBarAction"));
-        remove->setEnabled(d->ui.removeButton->isEnabled());
-        QObject::connect(
-            remove, &QAction::triggered, this, [dialog]() { dialog->removeClicked(); });
+        QObject::connect(remove, &QAction::triggered, this, [dialog, entry, stillThere]() {
+            if (stillThere())
+                dialog->removeEntry(entry);
+        });
     }
     d->extendContextMenu(menu);
     openedMenu = menu;

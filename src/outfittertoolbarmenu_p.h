@@ -29,8 +29,8 @@ public:
 
     void workingCopyDropped() override;
 
-    // Makes the item current and opens the menu for it at the global position; null without an
-    // item of the working copy. The menu deletes itself when it closes.
+    // Opens the menu for the item at the global position; null without an item of the working
+    // copy. The menu deletes itself when it closes.
     QMenu *openMenu(QListWidgetItem *item, const QPoint &globalPos);
     // The open menu, or null.
     QMenu *menu() const { return openedMenu.data(); }

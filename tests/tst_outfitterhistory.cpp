@@ -477,17 +477,16 @@ void tst_OutfitterHistory::undoMenuNamesTheSteps()
     QCOMPARE(menuTexts(menu),
         QStringList({ QStringLiteral("Re&name"), QStringLiteral("Re&move"),
             QStringLiteral("&Undo Remove Action") }));
-    QString before = layouts();
+    const QString edited = lists();
     menuAction(menu, "undoAction")->trigger();
-    QVERIFY(toolBarList()->currentItem()
-        && toolBarList()->currentItem()->text() == QStringLiteral("File"));
-    QTRY_VERIFY(!openToolBarMenu(QStringLiteral("File")) || true);
-    menu = OutfitterPrivate::get(dialog)->component<OutfitterToolBarMenu>()->menu();
+    QVERIFY(lists() != edited);
+    QCOMPARE(toolBarList()->currentItem()->text(), QStringLiteral("File"));
+    menu = openToolBarMenu(QStringLiteral("File"));
     QVERIFY(menu);
     QCOMPARE(menuTexts(menu),
         QStringList({ QStringLiteral("&Reset “File”"), QStringLiteral("Red&o Remove Action") }));
     menuAction(menu, "redoAction")->trigger();
-    QVERIFY(layouts() != before);
+    QCOMPARE(lists(), edited);
 }
 
 void tst_OutfitterHistory::withoutUndoTheKeysDoNothing()
@@ -620,13 +619,15 @@ void tst_OutfitterHistory::toolBarMenuEntries()
     QMenu *menu = openToolBarMenu(QStringLiteral("Edit"));
     QVERIFY(menu);
     QCOMPARE(menu->objectName(), QStringLiteral("toolBarMenu"));
-    QCOMPARE(toolBarList()->currentItem()->text(), QStringLiteral("Edit"));
+    // The menu acts on the item it opened on, whichever is current.
+    chooseToolBar(QStringLiteral("File"));
     QCOMPARE(menuTexts(menu), QStringList(QStringLiteral("&Reset “Edit”")));
     menu = openToolBarMenu(QStringLiteral("Mine"));
     QCOMPARE(
         menuTexts(menu), QStringList({ QStringLiteral("Re&name"), QStringLiteral("Re&move") }));
     menuAction(menu, "removeToolBarAction")->trigger();
     QVERIFY(!toolBarItem(QStringLiteral("Mine")));
+    QCOMPARE(toolBarList()->currentItem()->text(), QStringLiteral("File"));
     // Rename opens the name editor of a custom toolbar.
     press(newButton());
     leaveEditor();
