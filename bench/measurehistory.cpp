@@ -77,11 +77,9 @@ void benchHistory(Fixture &fixture, int repetitions, Results &results)
             settle();
             if (!view.applyButton->isEnabled())
                 fail(QStringLiteral("Apply stayed disabled after an edit"));
-            // What every edit of the entry runs to decide Apply's state.
-            check += timed([&] {
-                changes->entryEdited(entry);
-                settle();
-            });
+            // What every edit of the entry runs to decide Apply's state; it paints nothing, as
+            // the button's state stays.
+            check += timed([&] { changes->entryEdited(entry); });
             undo += timed([&] {
                 pressKey(view.toolBarList, Qt::Key_Z, Qt::ControlModifier);
                 settle();
