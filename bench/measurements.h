@@ -30,6 +30,9 @@ void benchFilter(Fixture &fixture, int repetitions, Results &results);
 // next to the same change made to a plain shown list of the same items.
 void benchDrop(Fixture &fixture, int repetitions, Results &results);
 void benchAppearance(Fixture &fixture, int repetitions, Results &results);
+// Undo and redo of one Right on a custom toolbar of 50 entries, and the comparison of that
+// toolbar with the manager that decides Apply's state after it (measurehistory.cpp).
+void benchHistory(Fixture &fixture, int repetitions, Results &results);
 
 // The manager's groups (measuremanager.cpp).
 void benchRegistration(Fixture &fixture, int repetitions, Results &results);

@@ -65,6 +65,9 @@ const QList<Row> &rows()
             "refill the toolbars, delete three" },
         { "unregister", "unregister every action", "floor.removeActions",
             "remove each action from its widget" },
+        { "history.undo", "undo one edit", nullptr, nullptr },
+        { "history.redo", "redo one edit", nullptr, nullptr },
+        { "track.check", "Apply's state after one edit", nullptr, nullptr },
     };
     return table;
 }
@@ -247,6 +250,12 @@ void printTargets(const QMap<int, Results> &all)
         QStringLiteral("filter: one keystroke / floor at N = 10000"));
     for (int n : all.keys())
         ratioAt(n, "save", "floor.write", 3, QStringLiteral("save / floor at N = %1").arg(n));
+    // An edit's history and comparison cost what the edited toolbar holds, not what N is.
+    for (const char *key : { "history.undo", "history.redo", "track.check" }) {
+        const bool known = has(all, Large, key) && has(all, Small, key);
+        printTarget(QStringLiteral("%1: N = 10000 / N = 100").arg(QLatin1String(key)), known,
+            known ? medianOf(all, Large, key) / medianOf(all, Small, key) : 0, 1.2);
+    }
 
     for (const Row &row : rows()) {
         if (!has(all, Middle, row.key) || !has(all, Large, row.key))

@@ -106,7 +106,14 @@ void OutfitterPrivate::deleteEntry(ToolBarEntry *entry)
 {
     if (!allEntries.remove(entry))
         return;
-    delete entry;
+    noteEntryEdited(entry);
+    // A step may bring it back.
+    bool kept = false;
+    forEachComponent([&kept](const OutfitterComponent &c) { kept = kept || c.keepsSteps(); });
+    if (kept)
+        retainedEntries.insert(entry);
+    else
+        delete entry;
 }
 
 bool OutfitterPrivate::isDefaultEntry(ToolBarEntry *entry) const
@@ -171,6 +178,13 @@ void OutfitterPrivate::removeEntry(ToolBarEntry *entry)
     QListWidgetItem *item = itemIt.value();
     const bool wasCurrent = ui.toolBarList->currentItem() == item;
     const int row = ui.toolBarList->row(item);
+    const StepScope step(this, QCoreApplication::translate("Outfitter", "Remove Toolbar"));
+    if (recordsSteps()) {
+        const QList<QAction *> actions = entryToActions.value(entry);
+        recordStep(
+            { QString(), [this, entry, row, actions]() { reinstateEntry(entry, row, actions); },
+                [this, entry]() { removeEntry(entry); } });
+    }
 
     freeWidgetActions(entry);
 
@@ -187,10 +201,12 @@ void OutfitterPrivate::removeEntry(ToolBarEntry *entry)
     }
     delete item;
 
-    if (entry->toolBar())
+    if (entry->toolBar()) {
         removedEntries.insert(entry);
-    else
+        noteEntryEdited(entry);
+    } else {
         deleteEntry(entry);
+    }
 
     if (wasCurrent)
         setCurrentRowAtOrBefore(ui.toolBarList, row);
@@ -232,6 +248,8 @@ void OutfitterPrivate::clearAll()
 
     qDeleteAll(allEntries);
     allEntries.clear();
+    qDeleteAll(retainedEntries);
+    retainedEntries.clear();
 
     currentEntry = nullptr;
     currentActionItem = nullptr;
@@ -310,8 +328,10 @@ void OutfitterPrivate::fillAll()
             item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
 
-    ui.toolBarList->sortItems(Qt::AscendingOrder);
+    if (!componentOrdersToolBarList())
+        ui.toolBarList->sortItems(Qt::AscendingOrder);
     updateButtons();
+    forEachComponent([](OutfitterComponent &c) { c.workingCopyLoaded(); });
 }
 
 void OutfitterPrivate::updateButtons()
@@ -362,6 +382,10 @@ void OutfitterPrivate::currentToolBarChanged(QListWidgetItem *current)
 void OutfitterPrivate::newClicked()
 {
     const QString name = QCoreApplication::translate("Outfitter", "Custom Toolbar");
+    const StepScope step(this, QCoreApplication::translate("Outfitter", "New Toolbar"));
+    // Sorting moves the other toolbars too; undo puts them back in the order they had.
+    const QList<ToolBarEntry *> orderBefore
+        = recordsSteps() ? toolBarListOrder() : QList<ToolBarEntry *>();
     ToolBarEntry *entry = createEntry(name);
     entryToActions.insert(entry, QList<QAction *>());
     createdEntries.insert(entry);
@@ -373,10 +397,24 @@ void OutfitterPrivate::newClicked()
     listItemToEntry.insert(item, entry);
     entryToListItem.insert(entry, item);
 
-    ui.toolBarList->sortItems(Qt::AscendingOrder);
+    if (!componentOrdersToolBarList())
+        ui.toolBarList->sortItems(Qt::AscendingOrder);
     ui.toolBarList->setCurrentItem(item);
     // The selection handler ran before the maps knew the item.
     currentToolBarChanged(item);
+    noteEntryEdited(entry);
+    if (recordsSteps()) {
+        const QList<ToolBarEntry *> orderAfter = toolBarListOrder();
+        recordStep({ QString(),
+            [this, entry, orderBefore]() {
+                removeEntry(entry);
+                arrangeToolBarList(orderBefore);
+            },
+            [this, entry, orderAfter]() {
+                reinstateEntry(entry, ui.toolBarList->count(), QList<QAction *>());
+                arrangeToolBarList(orderAfter);
+            } });
+    }
     renameClicked();
 }
 
@@ -405,7 +443,17 @@ void OutfitterPrivate::toolBarRenamed(QListWidgetItem *item)
     ToolBarEntry *entry = listItemToEntry.value(item, nullptr);
     if (!entry)
         return;
-    entry->setName(item->text());
+    const QString before = entry->name();
+    const QString after = item->text();
+    entry->setName(after);
+    if (before == after)
+        return;
+    const StepScope step(this, QCoreApplication::translate("Outfitter", "Rename Toolbar"));
+    noteEntryEdited(entry);
+    if (recordsSteps()) {
+        recordStep({ QString(), [this, entry, before]() { setEntryName(entry, before); },
+            [this, entry, after]() { setEntryName(entry, after); } });
+    }
 }
 
 // Moves the current item of the toolbar's list by one row up (-1) or down (1), with its action.
@@ -424,10 +472,24 @@ void OutfitterPrivate::moveCurrentAction(int offset)
 void OutfitterPrivate::moveListRow(int from, int target)
 {
     QListWidgetItem *item = ui.currentToolBarList->item(from);
+    const StepScope step(this, QCoreApplication::translate("Outfitter", "Move Action"));
     if (target != from) {
         ui.currentToolBarList->takeItem(from);
         ui.currentToolBarList->insertItem(target, item);
         entryToActions[currentEntry].move(from, target);
+        ToolBarEntry *entry = currentEntry;
+        noteEntryEdited(entry);
+        if (recordsSteps()) {
+            recordStep({ QString(),
+                [this, entry, from, target]() {
+                    showEntry(entry);
+                    moveListRow(target, from);
+                },
+                [this, entry, from, target]() {
+                    showEntry(entry);
+                    moveListRow(from, target);
+                } });
+        }
     }
     ui.currentToolBarList->setCurrentItem(item);
     updateButtons();
@@ -484,6 +546,7 @@ QListWidgetItem *OutfitterPrivate::newListItem(QAction *action)
 void OutfitterPrivate::insertIntoCurrent(int row, QAction *action)
 {
     QListWidget *list = ui.currentToolBarList;
+    const StepScope step(this, QCoreApplication::translate("Outfitter", "Add Action"));
     if (QListWidgetItem *present
         = action ? actionToCurrentListItem.value(action, nullptr) : nullptr) {
         // An action stands once on a toolbar: move it rather than double it.
@@ -491,18 +554,54 @@ void OutfitterPrivate::insertIntoCurrent(int row, QAction *action)
         moveListRow(from, row > from ? row - 1 : row);
         return;
     }
+    ToolBarEntry *entry = currentEntry;
+    // A widget action another toolbar holds leaves it; undo puts it back there.
+    ToolBarEntry *holder = action ? widgetActionToEntry.value(action, nullptr) : nullptr;
+    const int holderRow = holder ? entryToActions.value(holder).indexOf(action) : -1;
     QListWidgetItem *item = newListItem(action);
     if (action && widgetActionToEntry.contains(action))
         takeWidgetAction(action, currentEntry);
     list->insertItem(row, item);
     entryToActions[currentEntry].insert(row, action);
     list->setCurrentItem(item);
+    noteEntryEdited(entry);
+    if (holder && holder != entry)
+        noteEntryEdited(holder);
+    if (recordsSteps()) {
+        recordStep({ QString(),
+            [this, entry, row, action, holder, holderRow]() {
+                showEntry(entry);
+                takeFromCurrent(row);
+                if (holder && holder != entry && holderRow >= 0) {
+                    showEntry(holder);
+                    insertIntoCurrent(holderRow, action);
+                }
+            },
+            [this, entry, row, action]() {
+                showEntry(entry);
+                insertIntoCurrent(row, action);
+            } });
+    }
     updateButtons();
 }
 
 void OutfitterPrivate::takeFromCurrent(int row)
 {
     QListWidgetItem *item = ui.currentToolBarList->item(row);
+    const StepScope step(this, QCoreApplication::translate("Outfitter", "Remove Action"));
+    ToolBarEntry *entry = currentEntry;
+    if (recordsSteps()) {
+        QAction *taken = entryToActions.value(entry).value(row, nullptr);
+        recordStep({ QString(),
+            [this, entry, row, taken]() {
+                showEntry(entry);
+                insertIntoCurrent(row, taken);
+            },
+            [this, entry, row]() {
+                showEntry(entry);
+                takeFromCurrent(row);
+            } });
+    }
     entryToActions[currentEntry].removeAt(row);
 
     QAction *action = currentListItemToAction.value(item, nullptr);
@@ -518,6 +617,7 @@ void OutfitterPrivate::takeFromCurrent(int row)
         actionToCurrentListItem.remove(action);
     currentListItemToAction.remove(item);
     delete item;
+    noteEntryEdited(entry);
 
     setCurrentRowAtOrBefore(ui.currentToolBarList, row);
     updateButtons();
@@ -541,8 +641,12 @@ void OutfitterPrivate::currentToolBarActionChanged(QListWidgetItem *current)
 void OutfitterPrivate::actionDestroyed(QAction *action)
 {
     // The pointer is a key only: the object is gone.
-    for (auto it = entryToActions.begin(); it != entryToActions.end(); ++it)
-        it.value().removeAll(action);
+    QList<ToolBarEntry *> edited;
+    for (auto it = entryToActions.begin(); it != entryToActions.end(); ++it) {
+        if (it.value().removeAll(action) > 0)
+            edited.append(it.key());
+    }
+    forEachComponent([action](OutfitterComponent &c) { c.actionGone(action); });
 
     const auto holderIt = widgetActionToEntry.find(action);
     if (holderIt != widgetActionToEntry.end()) {
@@ -561,6 +665,8 @@ void OutfitterPrivate::actionDestroyed(QAction *action)
             currentActionItem = nullptr;
         delete treeItem;
     }
+    for (ToolBarEntry *entry : std::as_const(edited))
+        noteEntryEdited(entry);
     updateButtons();
 }
 
@@ -634,6 +740,7 @@ void OutfitterPrivate::applyClicked()
         if (!stillHere())
             return;
     }
+    forEachComponent([](OutfitterComponent &c) { c.applyFinished(); });
     QtFullToolBarManagerPrivate::get(manager)->configurationApplied();
 }
 
@@ -659,6 +766,12 @@ void OutfitterPrivate::defaultClicked()
     if (!manager)
         return;
 
+    const StepScope step(this, QCoreApplication::translate("Outfitter", "Restore All"));
+    // The whole working copy changes: the step keeps its lists before and after.
+    const bool recording = recordsSteps();
+    const QMap<ToolBarEntry *, QList<QAction *>> listsBefore = entryToActions;
+    const QMap<QAction *, ToolBarEntry *> holdersBefore = widgetActionToEntry;
+    const QMap<ToolBarEntry *, QSet<QAction *>> heldBefore = entryToWidgetActions;
     const QMap<QToolBar *, QList<QAction *>> defaults = manager->defaultToolBars();
     for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
         ToolBarEntry *entry = toolBarToEntry.value(it.key(), nullptr);
@@ -674,6 +787,35 @@ void OutfitterPrivate::defaultClicked()
                 takeWidgetAction(action, entry);
         }
         entryToActions.insert(entry, it.value());
+    }
+    for (auto it = entryToActions.cbegin(); it != entryToActions.cend(); ++it) {
+        if (!sameActions(listsBefore.value(it.key()), it.value()))
+            noteEntryEdited(it.key());
+    }
+    if (recording) {
+        const auto putBack = [this](const QMap<ToolBarEntry *, QList<QAction *>> &lists,
+                                 const QMap<QAction *, ToolBarEntry *> &holders,
+                                 const QMap<ToolBarEntry *, QSet<QAction *>> &held) {
+            const QMap<ToolBarEntry *, QList<QAction *>> replaced = entryToActions;
+            entryToActions = lists;
+            widgetActionToEntry = holders;
+            entryToWidgetActions = held;
+            currentToolBarChanged(entryToListItem.value(currentEntry, nullptr));
+            for (auto it = entryToActions.cbegin(); it != entryToActions.cend(); ++it) {
+                if (!sameActions(replaced.value(it.key()), it.value()))
+                    noteEntryEdited(it.key());
+            }
+        };
+        const QMap<ToolBarEntry *, QList<QAction *>> listsAfter = entryToActions;
+        const QMap<QAction *, ToolBarEntry *> holdersAfter = widgetActionToEntry;
+        const QMap<ToolBarEntry *, QSet<QAction *>> heldAfter = entryToWidgetActions;
+        recordStep({ QString(),
+            [putBack, listsBefore, holdersBefore, heldBefore]() {
+                putBack(listsBefore, holdersBefore, heldBefore);
+            },
+            [putBack, listsAfter, holdersAfter, heldAfter]() {
+                putBack(listsAfter, holdersAfter, heldAfter);
+            } });
     }
 
     currentToolBarChanged(entryToListItem.value(currentEntry, nullptr));

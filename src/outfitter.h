@@ -151,7 +151,20 @@ public:
         // text position and icon size in the working copy. Apply gives the toolbars whose choice
         // changed their new look, Restore All puts back the registered ones; while the option is
         // off, Apply leaves the toolbars' looks alone.
-        ToolBarAppearance = 0x10
+        ToolBarAppearance = 0x10,
+        // A context menu on the toolbar list: "Reset" puts a default toolbar's registered list and
+        // look back into the working copy; "Rename" and "Remove" on the others.
+        ResetToolBar = 0x100,
+        // Ctrl+Z undoes each edit of the working copy, one step at a time, and Ctrl+Shift+Z and
+        // Ctrl+Y redo it; the dialog's context menus name the steps. Loading or dropping the
+        // working copy empties the history.
+        UndoRedo = 0x200,
+        // Apply is enabled only while the working copy differs from what the manager holds.
+        TrackChanges = 0x400,
+        // The tree lists categories as first registered and a category's actions in the order of
+        // the toolbars, then of registration; the toolbar list follows the main window's order,
+        // then custom toolbars in creation order, and opens on its first toolbar.
+        ApplicationOrder = 0x800
     };
     Q_DECLARE_FLAGS(Options, Option)
 

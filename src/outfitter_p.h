@@ -24,6 +24,22 @@
 //   carries it through the core (the accessible labels name the keys the keyboard option binds
 //   through keysOf()). A hook for a new point in the core is declared in OutfitterComponent, once,
 //   with a default that does nothing.
+//
+// Edits of the working copy
+// -------------------------
+// Every edit tells the components what it touched and records how to take it back, so that a
+// history (UndoRedo) and the comparison with the manager (TrackChanges) follow every edit without
+// naming any. The row operations, New, Rename, Remove, Restore All and resetEntry() do both
+// themselves, so an option whose edits go through them has nothing more to do. An option that
+// edits a part of its own (a look, an action's text) does, in this order:
+// - open a StepScope named for the user (its texts translated) before it changes anything, so
+//   that the step puts the current items back as they were;
+// - change the part, then call noteEntryEdited() for an entry it changed, or notePartEdited()
+//   with a key of its own for anything else;
+// - recordStep() with an undo and a redo that set the part to what it was and to what it became,
+//   call the same note functions, and capture the dialog's record, never the component;
+// - answer entryDiffers(), or partDiffers() and differingParts() for its own keys, with whether
+//   what it keeps differs from what the manager holds.
 
 #ifndef OUTFITTER_P_H
 #define OUTFITTER_P_H
@@ -43,6 +59,7 @@
 #include <QString>
 #include <QToolBar>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,6 +68,7 @@ class QAction;
 class QBoxLayout;
 class QKeyEvent;
 class QListWidgetItem;
+class QMenu;
 class QTreeWidgetItem;
 class QWidget;
 class QtFullToolBarManager;
@@ -88,6 +106,26 @@ private:
     std::optional<ToolBarLook> chosenLook;
 };
 
+// One edit of the working copy, as a history keeps it: its name (what "Undo %1" shows) and what
+// takes it back and does it again. Undo runs with the working copy exactly as the edit left it,
+// redo with it exactly as the edit found it; what they call records nothing. They reach the
+// working copy through the dialog's record only, never through a component, which may be gone by
+// the time they run.
+struct OutfitterStep
+{
+    QString name;
+    std::function<void()> undo;
+    std::function<void()> redo;
+};
+
+// The current items of the three views, as a step finds and leaves them.
+struct OutfitterCurrentItems
+{
+    ToolBarEntry *entry = nullptr;
+    int row = -1;
+    QTreeWidgetItem *treeItem = nullptr;
+};
+
 // What an option adds to the dialog (see the note at the top of this file). The core calls the
 // hooks on every component that exists, in the order of the table; each does nothing by default.
 class OutfitterComponent
@@ -121,6 +159,25 @@ public:
     virtual void restoredAll() { }
     // Options were turned on or off: their components are made or gone.
     virtual void optionsChanged() { }
+    // The working copy was loaded from the manager.
+    virtual void workingCopyLoaded() { }
+    // Apply has written the whole working copy, the components' parts included.
+    virtual void applyFinished() { }
+    // The application destroyed the action; the working copy has let go of it.
+    virtual void actionGone(QAction *) { }
+    // The entry, a default toolbar, was put back to its registered list; the component puts back
+    // what it keeps of it.
+    virtual void toolBarReset(ToolBarEntry *) { }
+    // An edit changed the entry: its list, name, look or place in the working copy. Also for an
+    // entry that leaves the working copy or is about to be destroyed.
+    virtual void entryEdited(ToolBarEntry *) { }
+    // An edit changed a part of the working copy that a component keeps under a key of its own
+    // choosing (an action whose text it keeps, say).
+    virtual void partEdited(const void *) { }
+    // An edit of the working copy ended, with everything it did, as one step.
+    virtual void stepRecorded(const OutfitterStep &) { }
+    // A context menu of the dialog is about to open; the component adds its entries at the end.
+    virtual void contextMenuOpened(QMenu *) { }
 
     // Queries that let one option speak of what another brings, through the core.
     // The text a form widget showed before this component changed it; null if it left it alone.
@@ -129,6 +186,19 @@ public:
     virtual QString keysOf(QWidget *) const { return QString(); }
     // The widgets this component added to the form that want an accessible name.
     virtual QList<NamedWidget> namedWidgets() const { return QList<NamedWidget>(); }
+    // Whether the component keeps the steps of the edits; while one does, entries that leave the
+    // working copy stay alive until it is dropped, so that a step can bring them back.
+    virtual bool keepsSteps() const { return false; }
+    // Whether what the component keeps of the entry differs from what the manager holds.
+    virtual bool entryDiffers(ToolBarEntry *) const { return false; }
+    // Whether the part under the component's own key differs from what the manager holds; none
+    // for a key that is not the component's.
+    virtual std::optional<bool> partDiffers(const void *) const { return std::nullopt; }
+    // The keys of the component's parts that differ from what the manager holds.
+    virtual QList<const void *> differingParts() const { return QList<const void *>(); }
+    // Whether the component puts the items of the toolbar list into an order of its own: the
+    // core then leaves them unsorted, and New appends.
+    virtual bool ordersToolBarList() const { return false; }
 
 protected:
     OutfitterPrivate *const d;
@@ -159,12 +229,28 @@ public:
     static constexpr Qt::GlobalColor DefaultToolBarColor = Qt::darkGreen;
     // What an item shows of an action's or a category's text: the text without its mnemonic marks.
     static QString withoutAmpersands(QString text);
+    // Whether two lists hold the same elements in the same order (QList's operator== on an empty
+    // list trips a sanitizer report inside Qt 6.4's headers).
+    static bool sameActions(const QList<QAction *> &a, const QList<QAction *> &b);
 
     ToolBarEntry *createEntry(QToolBar *toolBar);
     ToolBarEntry *createEntry(const QString &name);
     void deleteEntry(ToolBarEntry *entry);
     bool isDefaultEntry(ToolBarEntry *entry) const;
     void removeEntry(ToolBarEntry *entry);
+    // The inverse of removeEntry(): puts the entry, alive, back into the working copy with the
+    // list, its item at the row of the toolbar list. Without a toolbar it is made on Apply.
+    void reinstateEntry(ToolBarEntry *entry, int row, const QList<QAction *> &actions);
+    // Puts the entry of a default toolbar back to its registered list, through the row
+    // operations, and lets the components put back what they keep of it.
+    void resetEntry(ToolBarEntry *entry);
+    // Makes the entry's item the current one of the toolbar list.
+    void showEntry(ToolBarEntry *entry);
+    // The entries of the toolbar list in its order, and the list put into an order again (the
+    // entries it names that the list holds, in that order, then the others); current items stay.
+    QList<ToolBarEntry *> toolBarListOrder() const;
+    void arrangeToolBarList(const QList<ToolBarEntry *> &order);
+    void setEntryName(ToolBarEntry *entry, const QString &name);
 
     void clearAll();
     void fillAll();
@@ -190,6 +276,43 @@ public:
     // the list's maps.
     QListWidgetItem *newListItem(QAction *action);
     void setCurrentRowAtOrBefore(QListWidget *list, int row);
+
+    // Edits and their steps. Every edit of the working copy tells the components what it touched
+    // (noteEntryEdited(), notePartEdited()), and records what undoes and redoes it (recordStep()),
+    // inside a StepScope: the steps recorded while scopes are open join the outermost one, which
+    // becomes one step with its name and puts the current items back as they were.
+    void noteEntryEdited(ToolBarEntry *entry);
+    void notePartEdited(const void *key);
+    // Whether a component keeps steps and none is being undone or redone right now.
+    bool recordsSteps() const;
+    void recordStep(OutfitterStep step);
+    // Runs a step's undo or redo; what it edits records nothing.
+    void replayStep(const std::function<void()> &work);
+    OutfitterCurrentItems currentItems() const;
+    void setCurrentItems(const OutfitterCurrentItems &items);
+    // Whether the entry differs from what the manager holds: its presence, list, name or look,
+    // or what a component keeps of it.
+    bool entryDiffers(ToolBarEntry *entry) const;
+    // Whether the part differs from what the manager holds, as the component that keeps it says.
+    bool partDiffers(const void *key) const;
+    // The entries and the components' parts that differ from what the manager holds.
+    QList<ToolBarEntry *> differingEntries() const;
+    QList<const void *> differingParts() const;
+    // Lets every component add its entries to a context menu about to open.
+    void extendContextMenu(QMenu *menu);
+    // Whether a component puts the toolbar list into an order of its own.
+    bool componentOrdersToolBarList() const;
+
+    class StepScope
+    {
+    public:
+        StepScope(OutfitterPrivate *dialog, const QString &name);
+        ~StepScope();
+
+    private:
+        Q_DISABLE_COPY(StepScope)
+        OutfitterPrivate *d;
+    };
 
     // The options and their components, in outfittercomponents.cpp.
     // Every option a component stands for.
@@ -266,6 +389,9 @@ public:
     QSet<ToolBarEntry *> removedEntries;
     // Every entry in existence: this set owns them.
     QSet<ToolBarEntry *> allEntries;
+    // Entries that left the working copy while a component kept steps that may bring them back;
+    // owned here, destroyed with the working copy.
+    QSet<ToolBarEntry *> retainedEntries;
     // The current tree item when it stands for an action or the separator; null otherwise.
     QTreeWidgetItem *currentActionItem = nullptr;
     // Inverse pair: tree item of each action (the null action: the separator item), and back.
@@ -293,6 +419,17 @@ public:
     // it is on, null while it is off. Each slot is its component's one owner; the dialog's
     // destructor empties them while the form is whole.
     std::vector<std::unique_ptr<OutfitterComponent>> components;
+    // The step being gathered while StepScopes are open, and how deep they are nested.
+    struct OpenStep
+    {
+        QString name;
+        OutfitterCurrentItems before;
+        QList<OutfitterStep> parts;
+    };
+    OpenStep openStep;
+    int openScopes = 0;
+    // How many undos and redos are running right now.
+    int replaying = 0;
     // Left's and Right's arrows for the dialog's layout direction.
     std::unique_ptr<OutfitterArrows> arrows;
 };

@@ -141,7 +141,26 @@ void OutfitterAppearance::choose(bool style, int index)
     } else {
         look.iconSize = iconSizeCombo->itemData(index).toSize();
     }
+    setLook(d, entry, look, QCoreApplication::translate("Outfitter", "Change Look"));
+}
+
+void OutfitterAppearance::setLook(OutfitterPrivate *dialog, ToolBarEntry *entry,
+    const std::optional<ToolBarLook> &look, const QString &stepName)
+{
+    const std::optional<ToolBarLook> before = entry->look();
     entry->setLook(look);
+    if (before == look)
+        return;
+    const OutfitterPrivate::StepScope step(dialog, stepName);
+    dialog->noteEntryEdited(entry);
+    // The step outlives this component when the option turns off: it reaches the record only.
+    const auto put = [dialog, entry](const std::optional<ToolBarLook> &chosen) {
+        entry->setLook(chosen);
+        dialog->noteEntryEdited(entry);
+        dialog->updateButtons();
+    };
+    dialog->recordStep(
+        { stepName, [put, before]() { put(before); }, [put, look]() { put(look); } });
 }
 
 bool OutfitterAppearance::applied()
@@ -171,12 +190,25 @@ void OutfitterAppearance::restoredAll()
         return;
     const QtFullToolBarManagerPrivate *managerData = QtFullToolBarManagerPrivate::get(manager);
     const ToolBarLook fresh = ToolBarStyling::mainWindowLook(manager->mainWindow());
-    for (auto it = d->entryToActions.cbegin(); it != d->entryToActions.cend(); ++it) {
-        ToolBarEntry *entry = it.key();
+    const QString name = QCoreApplication::translate("Outfitter", "Restore All");
+    const QList<ToolBarEntry *> entries = d->entryToActions.keys();
+    for (ToolBarEntry *entry : entries) {
         if (d->isDefaultEntry(entry))
-            entry->setLook(managerData->firstLooks.value(entry->toolBar(), fresh));
+            setLook(d, entry, managerData->firstLooks.value(entry->toolBar(), fresh), name);
         else
-            entry->setLook(fresh);
+            setLook(d, entry, fresh, name);
     }
+    buttonsUpdated();
+}
+
+void OutfitterAppearance::toolBarReset(ToolBarEntry *entry)
+{
+    QtFullToolBarManager *manager = d->toolBarManager.data();
+    if (!manager || !d->isDefaultEntry(entry))
+        return;
+    const QtFullToolBarManagerPrivate *managerData = QtFullToolBarManagerPrivate::get(manager);
+    const ToolBarLook fresh = ToolBarStyling::mainWindowLook(manager->mainWindow());
+    setLook(d, entry, managerData->firstLooks.value(entry->toolBar(), fresh),
+        QCoreApplication::translate("Outfitter", "Reset Toolbar"));
     buttonsUpdated();
 }

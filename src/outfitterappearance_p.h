@@ -29,11 +29,16 @@ public:
     bool applied() override;
     // Every default toolbar's look as registered, every other one the main window's.
     void restoredAll() override;
+    // The default toolbar's registered look.
+    void toolBarReset(ToolBarEntry *entry) override;
 
     ToolBarLook lookOf(ToolBarEntry *entry) const;
 
 private:
     void choose(bool style, int index);
+    // Gives the entry the look as one edit of the working copy, named for a history.
+    static void setLook(OutfitterPrivate *dialog, ToolBarEntry *entry,
+        const std::optional<ToolBarLook> &look, const QString &stepName);
 
     QWidget *panel = nullptr;
     QLabel *textPositionLabel = nullptr;

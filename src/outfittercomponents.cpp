@@ -4,9 +4,13 @@
 #include "outfitter_p.h"
 #include "outfitteraccessibility_p.h"
 #include "outfitterappearance_p.h"
+#include "outfitterchanges_p.h"
 #include "outfitterdrag_p.h"
 #include "outfitterfilter_p.h"
 #include "outfitterkeys_p.h"
+#include "outfitterorder_p.h"
+#include "outfittertoolbarmenu_p.h"
+#include "outfitterundo_p.h"
 
 #include <iterator>
 
@@ -29,6 +33,10 @@ const struct
     { Outfitter::ActionFilter, make<OutfitterActionFilter> },
     { Outfitter::KeyboardNavigation, make<OutfitterKeys> },
     { Outfitter::AccessibleLabels, make<OutfitterAccessibility> },
+    { Outfitter::ResetToolBar, make<OutfitterToolBarMenu> },
+    { Outfitter::UndoRedo, make<OutfitterUndo> },
+    { Outfitter::TrackChanges, make<OutfitterChanges> },
+    { Outfitter::ApplicationOrder, make<OutfitterOrder> },
 };
 
 } // namespace

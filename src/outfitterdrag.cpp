@@ -4,6 +4,7 @@
 #include "outfitterdrag_p.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
 #include <QDragLeaveEvent>
@@ -342,6 +343,9 @@ bool OutfitterDragAndDrop::dropTreeItem(QTreeWidgetItem *item, int row)
 {
     if (!d->toolBarManager || !d->currentEntry || !item || !d->treeItemToAction.contains(item))
         return false;
+    // One step with the current items it leaves.
+    const OutfitterPrivate::StepScope step(
+        d, QCoreApplication::translate("Outfitter", "Add Action"));
     d->insertIntoCurrent(std::clamp(row, 0, list()->count()), d->treeItemToAction.value(item));
     // The dropped element is current in both views.
     if (tree()->currentItem() != item)
@@ -377,6 +381,8 @@ bool OutfitterDragAndDrop::takeListRow(int row)
     if (actionIt == d->currentListItemToAction.constEnd())
         return false;
     QAction *action = actionIt.value();
+    const OutfitterPrivate::StepScope step(
+        d, QCoreApplication::translate("Outfitter", "Remove Action"));
     d->takeFromCurrent(row);
     // The element lands in the tree: its item there (the separator's for a separator) is current.
     if (QTreeWidgetItem *landed = d->actionToTreeItem.value(action, nullptr))

@@ -363,8 +363,10 @@ void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions,
         if (categoryList == categoryToActions.end())
             continue;
         keep(categoryList.value());
-        if (categoryList->isEmpty())
+        if (categoryList->isEmpty()) {
             categoryToActions.erase(categoryList);
+            categoryOrder.removeOne(category);
+        }
     }
 
     widgetWork.run(this);
@@ -577,6 +579,8 @@ void QtFullToolBarManager::addAction(QAction *action, const QString &category)
     if (QtFullToolBarManagerPrivate::isWidgetActionClass(action))
         d->widgetActions.insert(action, nullptr);
     d->allActions.insert(action);
+    if (!d->categoryToActions.contains(category))
+        d->categoryOrder.append(category);
     d->categoryToActions[category].append(action);
     d->actionsByName.reset();
     d->actionToCategory.insert(action, category);

@@ -167,6 +167,8 @@ public:
     QtFullToolBarManager *q_ptr = nullptr;
     // Category name to its actions in the order of registration; a category with none is dropped.
     QMap<QString, QList<QAction *>> categoryToActions;
+    // The keys of categoryToActions in the order in which each got its first action.
+    QStringList categoryOrder;
     // The inverse of categoryToActions: each registered action to its one category.
     QMap<QAction *, QString> actionToCategory;
     // Every registered action; never a separator.

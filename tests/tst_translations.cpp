@@ -154,6 +154,8 @@ private Q_SLOTS:
     void closestCatalogName();
     void optionTextsComeOutTranslated_data();
     void optionTextsComeOutTranslated();
+    void menuMnemonicsAreDistinct_data();
+    void menuMnemonicsAreDistinct();
 
 private:
     void catalogs();
@@ -612,6 +614,34 @@ void tst_Translations::optionTextsComeOutTranslated()
     QCOMPARE(ui.actionTree->accessibleName(), plainLabels[0]);
     QCOMPARE(ui.toolBarList->accessibleName(), plainLabels[1]);
     QCOMPARE(ui.currentToolBarList->accessibleName(), plainLabels[2]);
+}
+
+void tst_Translations::menuMnemonicsAreDistinct_data()
+{
+    catalogs();
+}
+
+// The toolbar list's context menu, on a default toolbar and on a custom one, with the history's
+// entries: each entry translated, with a mnemonic of its own in its menu.
+void tst_Translations::menuMnemonicsAreDistinct()
+{
+    QFETCH(QString, fileName);
+    install(fileName);
+    const QList<QList<const char *>> menus = {
+        { "&Reset “%1”", "&Undo %1", "Red&o %1" },
+        { "Re&name", "Re&move", "&Undo %1", "Red&o %1" },
+    };
+    for (const QList<const char *> &menu : menus) {
+        QSet<QString> keys;
+        for (const char *source : menu) {
+            const QString text = QCoreApplication::translate(Context, source);
+            QVERIFY2(text != QString::fromUtf8(source), source);
+            const QKeySequence mnemonic = QKeySequence::mnemonic(text);
+            QVERIFY2(!mnemonic.isEmpty(), qPrintable(text));
+            keys.insert(mnemonic.toString().toLower());
+        }
+        QVERIFY2(keys.size() == menu.size(), qPrintable(fileName));
+    }
 }
 
 QTEST_MAIN(tst_Translations)

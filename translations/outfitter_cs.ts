@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>Přejmenovat panel nástrojů</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>Přesunout akci</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>Přidat akci</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>Odebrat akci</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>Změnit vzhled</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>Obnovit panel nástrojů</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>&amp;Obnovit „%1“</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Přejmenovat</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>O&amp;debrat</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>Zpě&amp;t: %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>&amp;Znovu: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

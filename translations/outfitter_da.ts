@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>Omdøb værktøjslinje</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>Flyt handling</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>Tilføj handling</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>Fjern handling</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>Skift udseende</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>Nulstil værktøjslinje</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>&amp;Nulstil “%1”</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Omdøb</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>Fje&amp;rn</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Fortryd %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>&amp;Gentag %1</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>Renombrar barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>Mover acción</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>Añadir acción</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>Quitar acción</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>Cambiar aspecto</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>Restablecer barra de herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>&amp;Restablecer «%1»</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Re&amp;nombrar</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Quitar</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Deshacer %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>R&amp;ehacer %1</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

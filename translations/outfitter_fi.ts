@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>Nimeä työkalupalkki uudelleen</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>Siirrä toiminto</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>Lisää toiminto</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>Poista toiminto</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>Muuta ulkoasua</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>Palauta työkalupalkki</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>&amp;Palauta ”%1”</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Nimeä uudelleen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>P&amp;oista</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Kumoa %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>&amp;Tee uudelleen %1</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

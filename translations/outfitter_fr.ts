@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>&amp;Toolbars</source>
-        <translation>&amp;Barres d'outils</translation>
+        <translation>&amp;Barres d&apos;outils</translation>
     </message>
     <message>
         <source>C&amp;urrent Toolbar Actions</source>
-        <translation>Actions &amp;de la barre d'outils actuelle</translation>
+        <translation>Actions &amp;de la barre d&apos;outils actuelle</translation>
     </message>
     <message>
         <source>&amp;Restore All</source>
@@ -157,11 +157,11 @@
     </message>
     <message>
         <source>New Toolbar</source>
-        <translation>Nouvelle barre d'outils</translation>
+        <translation>Nouvelle barre d&apos;outils</translation>
     </message>
     <message>
         <source>Remove Toolbar</source>
-        <translation>Supprimer la barre d'outils</translation>
+        <translation>Supprimer la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -173,15 +173,59 @@
     </message>
     <message>
         <source>Remove from Toolbar</source>
-        <translation>Retirer de la barre d'outils</translation>
+        <translation>Retirer de la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Add to Toolbar</source>
-        <translation>Ajouter à la barre d'outils</translation>
+        <translation>Ajouter à la barre d&apos;outils</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>Renommer la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>Déplacer l&apos;action</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>Ajouter l&apos;action</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>Retirer l&apos;action</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>Changer l&apos;apparence</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>Réinitialiser la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>&amp;Réinitialiser « %1 »</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Re&amp;nommer</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>Réta&amp;blir %1</translation>
     </message>
 </context>
 <context>

@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>Eszköztár átnevezése</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>Művelet áthelyezése</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>Művelet hozzáadása</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>Művelet eltávolítása</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>Megjelenés módosítása</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>Eszköztár visszaállítása</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>„%1” visszaáll&amp;ítása</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Át&amp;nevezés</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Eltávolítás</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Visszavonás: %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>Ú&amp;jra: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

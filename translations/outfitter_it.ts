@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>Rinomina barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>Sposta azione</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>Aggiungi azione</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>Rimuovi azione</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>Cambia aspetto</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>Ripristina barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>&amp;Ripristina «%1»</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Ri&amp;nomina</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>Ri&amp;muovi</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annulla %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>Ri&amp;fai %1</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>ツールバー名の変更</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>アクションの移動</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>アクションの追加</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>アクションの削除</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>外観の変更</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>ツールバーのリセット</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>「%1」をリセット(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>名前の変更(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>削除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>元に戻す: %1(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>やり直し: %1(&amp;O)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

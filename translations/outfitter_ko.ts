@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>도구 모음 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>동작 이동</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>동작 추가</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>동작 제거</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>모양 바꾸기</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>도구 모음 초기화</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>“%1” 초기화(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>이름 바꾸기(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>제거(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>%1 실행 취소(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>%1 다시 실행(&amp;O)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

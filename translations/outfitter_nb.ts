@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>Gi nytt navn til verktøylinje</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>Flytt handling</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>Legg til handling</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>Fjern handling</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>Endre utseende</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>Tilbakestill verktøylinje</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>&amp;Tilbakestill «%1»</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Gi nytt &amp;navn</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Fjern</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Angre %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>&amp;Gjør om %1</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

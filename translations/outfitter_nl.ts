@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>Werkbalk hernoemen</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>Actie verplaatsen</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>Actie toevoegen</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>Actie verwijderen</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>Uiterlijk wijzigen</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>Werkbalk herstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>„%1” &amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Naam wijzigen</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Ongedaan maken: %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>Opnieu&amp;w: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

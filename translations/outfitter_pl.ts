@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>Zmień nazwę paska narzędzi</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>Przenieś akcję</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>Dodaj akcję</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>Usuń akcję</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>Zmień wygląd</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>Przywróć pasek narzędzi</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>&amp;Przywróć „%1”</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Zmień &amp;nazwę</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Cofnij %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>P&amp;onów %1</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>Renomear barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>Mover ação</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>Adicionar ação</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>Remover ação</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>Alterar aparência</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>Redefinir barra de ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>&amp;Redefinir “%1”</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Re&amp;nomear</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>Re&amp;mover</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Desfazer %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>R&amp;efazer %1</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>Переименовать панель</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>Переместить действие</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>Добавить действие</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>Удалить действие</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>Изменить вид</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>Сбросить панель</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>&amp;Сбросить «%1»</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Пере&amp;именовать</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Отменить: %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>&amp;Повторить: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

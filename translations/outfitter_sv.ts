@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>Byt namn på verktygsfält</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>Flytta åtgärd</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>Lägg till åtgärd</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>Ta bort åtgärd</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>Ändra utseende</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>Återställ verktygsfält</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>Åt&amp;erställ ”%1”</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Byt namn</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Ta bort</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Ångra %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>&amp;Gör om %1</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

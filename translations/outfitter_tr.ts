@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>Araç çubuğunu yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>Eylemi taşı</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>Eylem ekle</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>Eylemi kaldır</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>Görünümü değiştir</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>Araç çubuğunu sıfırla</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>“%1” öğesini &amp;sıfırla</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>&amp;Yeniden adlandır</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Kaldır</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Geri al: %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>Y&amp;inele: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

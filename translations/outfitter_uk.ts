@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>Перейменувати панель</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>Перемістити дію</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>Додати дію</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>Вилучити дію</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>Змінити вигляд</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>Скинути панель</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>С&amp;кинути «%1»</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>Пере&amp;йменувати</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Вилучити</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Скасувати: %1</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>&amp;Повторити: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>重命名工具栏</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>移动操作</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>添加操作</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>移除操作</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>更改外观</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>重置工具栏</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>重置“%1”(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>重命名(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>删除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>撤销 %1(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>重做 %1(&amp;O)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
+    <message>
+        <source>Rename Toolbar</source>
+        <translation>重新命名工具列</translation>
+    </message>
+    <message>
+        <source>Move Action</source>
+        <translation>移動動作</translation>
+    </message>
+    <message>
+        <source>Add Action</source>
+        <translation>新增動作</translation>
+    </message>
+    <message>
+        <source>Remove Action</source>
+        <translation>移除動作</translation>
+    </message>
+    <message>
+        <source>Change Look</source>
+        <translation>變更外觀</translation>
+    </message>
+    <message>
+        <source>Reset Toolbar</source>
+        <translation>重設工具列</translation>
+    </message>
+    <message>
+        <source>&amp;Reset “%1”</source>
+        <translation>重設「%1」(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Re&amp;name</source>
+        <translation>重新命名(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>移除(&amp;M)</translation>
+    </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>復原 %1(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Red&amp;o %1</source>
+        <translation>重做 %1(&amp;O)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

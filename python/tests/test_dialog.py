@@ -182,3 +182,23 @@ def test_install_translations(editor):
     english = QtCore.QLocale(QtCore.QLocale.Language.English, QtCore.QLocale.Country.UnitedStates)
     assert not Outfitter.installTranslations(english)
     assert Outfitter(editor.window).windowTitle() == 'Customize Toolbars'
+
+
+def test_history_tracking_reset_and_order_options(editor):
+    values = {Option.ResetToolBar: 0x100, Option.UndoRedo: 0x200, Option.TrackChanges: 0x400,
+              Option.ApplicationOrder: 0x800}
+    for option, value in values.items():
+        assert int(getattr(option, 'value', option)) == value
+    dialog = Outfitter(editor.window, QtCore.Qt.WindowType.Dialog)
+    every = (Option.ResetToolBar | Option.UndoRedo | Option.TrackChanges
+             | Option.ApplicationOrder)
+    dialog.setOptions(every)
+    assert dialog.options() == every
+    dialog.setToolBarManager(editor.manager)
+    show(dialog)
+    apply = child(dialog, QtWidgets.QPushButton, 'applyButton')
+    # Nothing differs from the manager yet.
+    assert not apply.isEnabled()
+    dialog.setOption(Option.TrackChanges, False)
+    assert apply.isEnabled()
+    dialog.close()
