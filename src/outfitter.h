@@ -151,7 +151,11 @@ public:
         // text position and icon size in the working copy. Apply gives the toolbars whose choice
         // changed their new look, Restore All puts back the registered ones; while the option is
         // off, Apply leaves the toolbars' looks alone.
-        ToolBarAppearance = 0x10
+        ToolBarAppearance = 0x10,
+        // A context menu on the current toolbar's items (also the Menu key and Shift+F10): the
+        // action's icon text, icon and "Show Text" (its priority), applied by Apply and OK and
+        // kept in the extended state; offered only while the manager's extended state is on.
+        ActionProperties = 0x80
     };
     Q_DECLARE_FLAGS(Options, Option)
 

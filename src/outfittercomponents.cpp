@@ -3,6 +3,7 @@
 
 #include "outfitter_p.h"
 #include "outfitteraccessibility_p.h"
+#include "outfitteractionproperties_p.h"
 #include "outfitterappearance_p.h"
 #include "outfitterdrag_p.h"
 #include "outfitterfilter_p.h"
@@ -29,6 +30,7 @@ const struct
     { Outfitter::ActionFilter, make<OutfitterActionFilter> },
     { Outfitter::KeyboardNavigation, make<OutfitterKeys> },
     { Outfitter::AccessibleLabels, make<OutfitterAccessibility> },
+    { Outfitter::ActionProperties, make<OutfitterActionProperties> },
 };
 
 } // namespace

@@ -242,6 +242,8 @@ const QList<QtToolBarStateSection> &QtFullToolBarManagerPrivate::stateSections()
         { DefaultsKnownTag, writeDefaultsKnownSection, readDefaultsKnownSection,
             applyDefaultsKnownSection },
         { AppearanceTag, writeAppearanceSection, readAppearanceSection, applyAppearanceSection },
+        { ActionPropertiesTag, writeActionPropertiesSection, readActionPropertiesSection,
+            applyActionPropertiesSection },
     };
     return sections;
 }

@@ -349,6 +349,7 @@ void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions,
     for (auto it = defaultToolBars.begin(); it != defaultToolBars.end(); ++it)
         keep(it.value());
 
+    const auto propertiesBack = forgetActionProperties(gone, mode);
     QSet<QString> categories;
     ++registryShrinks;
     actionsByName.reset();
@@ -368,6 +369,7 @@ void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions,
     }
 
     widgetWork.run(this);
+    giveBackProperties(propertiesBack);
 }
 
 bool QtFullToolBarManagerPrivate::separatorShownElsewhere(
@@ -1001,6 +1003,8 @@ void QtFullToolBarManager::resetAllToolBars()
         if (toolBar)
             deleteToolBar(toolBar);
     }
+    // The actions' own texts, icons and priorities, as registered.
+    d->resetActionProperties();
 }
 
 // ---------------------------------------------------------------------------------------------
