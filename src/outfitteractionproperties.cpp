@@ -32,8 +32,6 @@
 
 namespace {
 
-const char *const Context = "Outfitter";
-
 // Names of the icon naming standard that toolbars use most; the picker offers those the current
 // theme has.
 const char *const ThemeIconNames[] = { "address-book-new", "application-exit", "appointment-new",
@@ -69,9 +67,9 @@ public:
         , wantsFile(std::move(fileWanted))
     {
         setObjectName(QStringLiteral("actionIconPicker"));
-        setWindowTitle(QCoreApplication::translate(Context, "Choose Icon"));
+        setWindowTitle(QCoreApplication::translate("Outfitter", "Choose Icon"));
         auto *layout = new QGridLayout(this);
-        auto *label = new QLabel(QCoreApplication::translate(Context, "&Filter:"), this);
+        auto *label = new QLabel(QCoreApplication::translate("Outfitter", "&Filter:"), this);
         filter = new QLineEdit(this);
         filter->setObjectName(QStringLiteral("iconFilter"));
         filter->setClearButtonEnabled(true);
@@ -101,7 +99,8 @@ public:
                 addEntry(
                     QIcon::fromTheme(themeName), themeName, QtActionIcon::fromThemeName(themeName));
         }
-        fileItem = new QListWidgetItem(QCoreApplication::translate(Context, "From File…"), list);
+        fileItem
+            = new QListWidgetItem(QCoreApplication::translate("Outfitter", "From File…"), list);
         list->setCurrentRow(0);
 
         QObject::connect(filter, &QLineEdit::textChanged, this, [this]() { filterEntries(); });
@@ -359,19 +358,19 @@ void OutfitterActionProperties::openMenu(QAction *action, const QPoint &globalPo
     const QPointer<QAction> target(action);
     const QtActionProperties properties = propertiesOf(action);
 
-    QAction *text = menu->addAction(QCoreApplication::translate(Context, "Change &Text…"));
+    QAction *text = menu->addAction(QCoreApplication::translate("Outfitter", "Change &Text…"));
     text->setObjectName(QStringLiteral("changeTextAction"));
     QObject::connect(text, &QAction::triggered, this, [this, target]() {
         if (target)
             changeText(target.data());
     });
-    QAction *icon = menu->addAction(QCoreApplication::translate(Context, "Change &Icon…"));
+    QAction *icon = menu->addAction(QCoreApplication::translate("Outfitter", "Change &Icon…"));
     icon->setObjectName(QStringLiteral("changeIconAction"));
     QObject::connect(icon, &QAction::triggered, this, [this, target]() {
         if (target)
             changeIcon(target.data());
     });
-    QAction *showText = menu->addAction(QCoreApplication::translate(Context, "&Show Text"));
+    QAction *showText = menu->addAction(QCoreApplication::translate("Outfitter", "&Show Text"));
     showText->setObjectName(QStringLiteral("showTextAction"));
     showText->setCheckable(true);
     showText->setChecked(QtActionProperties::showsText(
@@ -380,7 +379,8 @@ void OutfitterActionProperties::openMenu(QAction *action, const QPoint &globalPo
         if (target)
             setShowsText(target.data(), checked);
     });
-    QAction *reset = menu->addAction(QCoreApplication::translate(Context, "&Reset Text and Icon"));
+    QAction *reset
+        = menu->addAction(QCoreApplication::translate("Outfitter", "&Reset Text and Icon"));
     reset->setObjectName(QStringLiteral("resetTextAndIconAction"));
     reset->setEnabled(properties.text || properties.icon);
     QObject::connect(reset, &QAction::triggered, this, [this, target]() {
@@ -396,8 +396,8 @@ void OutfitterActionProperties::changeText(QAction *action)
     auto *input = new QInputDialog(d->q_ptr);
     input->setObjectName(QStringLiteral("actionTextDialog"));
     input->setAttribute(Qt::WA_DeleteOnClose);
-    input->setWindowTitle(QCoreApplication::translate(Context, "Change Text"));
-    input->setLabelText(QCoreApplication::translate(Context, "&Text:"));
+    input->setWindowTitle(QCoreApplication::translate("Outfitter", "Change Text"));
+    input->setLabelText(QCoreApplication::translate("Outfitter", "&Text:"));
     input->setInputMode(QInputDialog::TextInput);
     input->setTextValue(shownIconText(action));
     textInput = input;
@@ -449,13 +449,13 @@ void OutfitterActionProperties::chooseFile(QAction *action)
 {
     delete iconFile.data();
     auto *dialog
-        = new QFileDialog(d->q_ptr, QCoreApplication::translate(Context, "Choose Icon File"));
+        = new QFileDialog(d->q_ptr, QCoreApplication::translate("Outfitter", "Choose Icon File"));
     dialog->setObjectName(QStringLiteral("iconFileDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     // Qt's own dialog, the same on every platform, which tests can fill in.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    dialog->setNameFilter(QCoreApplication::translate(Context, "Images (*.png *.svg)"));
+    dialog->setNameFilter(QCoreApplication::translate("Outfitter", "Images (*.png *.svg)"));
     iconFile = dialog;
     const QPointer<QAction> target(action);
     QObject::connect(dialog, &QFileDialog::fileSelected, this, [this, target](const QString &path) {

@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Choisir une icône</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtre :</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>Depuis un fichier…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>Modifier le &amp;texte…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>Modifier l'&amp;icône…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>&amp;Afficher le texte</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>&amp;Réinitialiser le texte et l'icône</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Modifier le texte</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texte :</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>Choisir un fichier d'icône</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>Images (*.png *.svg)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Выбор значка</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Фильтр:</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>Из файла…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>Изменить &amp;текст…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>Изменить &amp;значок…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>&amp;Показывать текст</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>&amp;Сбросить текст и значок</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Изменение текста</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Текст:</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>Выбор файла значка</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>Изображения (*.png *.svg)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

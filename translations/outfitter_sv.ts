@@ -183,6 +183,50 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Välj ikon</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>Från fil…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>Ändra &amp;text…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>Ändra &amp;ikon…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>&amp;Visa text</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>&amp;Återställ text och ikon</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Ändra text</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>Välj ikonfil</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>Bilder (*.png *.svg)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -327,7 +327,8 @@ void EditorWindow::createActions()
     // Everything the dialog offers beyond the plain form.
     configureAction = Outfitter::createConfigureAction(manager, this,
         Outfitter::ToolBarAppearance | Outfitter::DragAndDrop | Outfitter::ActionFilter
-            | Outfitter::KeyboardNavigation | Outfitter::AccessibleLabels);
+            | Outfitter::KeyboardNavigation | Outfitter::AccessibleLabels
+            | Outfitter::ActionProperties);
     if (configureAction->icon().isNull())
         configureAction->setIcon(Icons::icon(Icons::Shape::ConfigureToolBars));
     manager->addAction(configureAction, settingsCategory);
