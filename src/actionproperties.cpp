@@ -111,10 +111,12 @@ void QtFullToolBarManagerPrivate::setActionProperties(
         return;
     auto original = actionOriginals.constFind(action);
     if (properties.isEmpty()) {
-        if (!changedActions.remove(action))
+        if (!changedActions.remove(action) || original == actionOriginals.cend())
             return;
-        if (original != actionOriginals.cend())
-            showProperties(action, original.value(), properties);
+        // Its own values are read afresh at the next change: the application may change them.
+        const QtActionOriginal own = original.value();
+        actionOriginals.erase(original);
+        showProperties(action, own, properties);
         return;
     }
     const auto current = changedActions.constFind(action);

@@ -232,6 +232,14 @@ QtActionProperties OutfitterActionProperties::setProperties(
         return QtActionProperties();
     const QtActionProperties previous = propertiesOf(action);
     chosen.insert(action, properties);
+    if (!destroyWatches.contains(action)) {
+        destroyWatches.insert(
+            action, QObject::connect(action, &QObject::destroyed, this, [this, action]() {
+                // The pointer is a key only: the object is gone.
+                chosen.remove(action);
+                destroyWatches.remove(action);
+            }));
+    }
     showOnItems(action);
     return previous;
 }
@@ -255,6 +263,14 @@ void OutfitterActionProperties::showOnItems(QAction *action)
 void OutfitterActionProperties::workingCopyDropped()
 {
     closeAll();
+    forgetChosen();
+}
+
+void OutfitterActionProperties::forgetChosen()
+{
+    for (const QMetaObject::Connection &connection : std::as_const(destroyWatches))
+        QObject::disconnect(connection);
+    destroyWatches.clear();
     chosen.clear();
 }
 
@@ -289,7 +305,7 @@ bool OutfitterActionProperties::applied()
     edits.reserve(chosen.size());
     for (auto it = chosen.cbegin(); it != chosen.cend(); ++it)
         edits.append({ it.key(), it.value() });
-    chosen.clear();
+    forgetChosen();
     for (const auto &edit : std::as_const(edits)) {
         if (!edit.first)
             continue;

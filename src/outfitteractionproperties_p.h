@@ -68,6 +68,7 @@ private:
     void setShowsText(QAction *action, bool shows);
     void resetTextAndIcon(QAction *action);
     void closeAll();
+    void forgetChosen();
     void showOnItems(QAction *action);
     // What the action shows when the working copy leaves it alone.
     QtActionOriginal ownProperties(QAction *action) const;
@@ -76,6 +77,8 @@ private:
     // The actions edited since the working copy was loaded, with their properties there; the
     // others have what the manager gave them.
     QHash<QAction *, QtActionProperties> chosen;
+    // Each action in `chosen` is watched, so that one the application destroys leaves it.
+    QHash<QAction *, QMetaObject::Connection> destroyWatches;
     QPointer<QMenu> contextMenu;
     QPointer<QInputDialog> textInput;
     QPointer<QDialog> picker;

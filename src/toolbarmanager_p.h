@@ -216,7 +216,7 @@ public:
     // Each managed toolbar's look when the manager met it (registration or creation).
     QHash<QToolBar *, ToolBarLook> firstLooks;
     // The registered actions the user gave properties, with them (never empty ones), and their
-    // own values from before the first change, kept until they leave the registry.
+    // own values from before the change, kept while they have properties.
     QMap<QAction *, QtActionProperties> changedActions;
     QHash<QAction *, QtActionOriginal> actionOriginals;
 

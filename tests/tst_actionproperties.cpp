@@ -122,6 +122,8 @@ private Q_SLOTS:
     void resetToDefaultsGivesOwnBack();
     void removeActionGivesOwnBack();
     void editReturnsWhatItReplaced();
+    void destroyedActionIsLeftOut();
+    void ownValuesReadAfresh();
 
     // The state
     void plainBytesUnchanged();
@@ -613,6 +615,38 @@ void tst_ActionProperties::editReturnsWhatItReplaced()
     QCOMPARE(component->setProperties(open, first), second);
     QCOMPARE(component->propertiesOf(open), first);
     QVERIFY(treeItem(QStringLiteral("One")));
+}
+
+void tst_ActionProperties::destroyedActionIsLeftOut()
+{
+    QVERIFY(show());
+    chooseToolBar(QStringLiteral("File"));
+    choose(openMenu(save), "changeTextAction");
+    enterText(QStringLiteral("Store"));
+    choose(openMenu(open), "changeTextAction");
+    enterText(QStringLiteral("Open File"));
+    // The application destroys an edited action while the dialog is shown.
+    delete save;
+    save = nullptr;
+    apply();
+    QCOMPARE(open->iconText(), QStringLiteral("Open File"));
+    QCOMPARE(QtFullToolBarManagerPrivate::get(fullManager())->changedActions.keys(),
+        QList<QAction *>({ open }));
+}
+
+void tst_ActionProperties::ownValuesReadAfresh()
+{
+    auto *managerData = QtFullToolBarManagerPrivate::get(fullManager());
+    QtActionProperties properties;
+    properties.icon = QtActionIcon::fromImage(filled(8, 8, Qt::yellow));
+    managerData->setActionProperties(open, properties);
+    managerData->setActionProperties(open, QtActionProperties());
+    QCOMPARE(colourOf(open->icon()), QColor(Qt::red));
+    // The application changes the action's own icon meanwhile.
+    open->setIcon(filledIcon(Qt::cyan));
+    managerData->setActionProperties(open, properties);
+    manager->resetToDefaults();
+    QCOMPARE(colourOf(open->icon()), QColor(Qt::cyan));
 }
 
 // --- the state ------------------------------------------------------------------------------
