@@ -109,6 +109,14 @@ void OutfitterPrivate::deleteEntry(ToolBarEntry *entry)
     delete entry;
 }
 
+bool OutfitterPrivate::isStandIn(const QAction *action) const
+{
+    if (!action)
+        return true;
+    return toolBarManager
+        && QtFullToolBarManagerPrivate::get(toolBarManager.data())->isStandIn(action);
+}
+
 bool OutfitterPrivate::isDefaultEntry(ToolBarEntry *entry) const
 {
     if (!entry || !entry->toolBar() || !toolBarManager)
@@ -312,6 +320,7 @@ void OutfitterPrivate::fillAll()
 
     ui.toolBarList->sortItems(Qt::AscendingOrder);
     updateButtons();
+    forEachComponent([](OutfitterComponent &c) { c.workingCopyLoaded(); });
 }
 
 void OutfitterPrivate::updateButtons()
@@ -471,7 +480,8 @@ QListWidgetItem *OutfitterPrivate::newListItem(QAction *action)
     if (action) {
         item = newActionListItem(action);
         forEachComponent([item, action](OutfitterComponent &c) { c.listItemMade(item, action); });
-        actionToCurrentListItem.insert(action, item);
+        if (!isStandIn(action))
+            actionToCurrentListItem.insert(action, item);
         if (widgetActionToEntry.contains(action))
             item->setData(Qt::ForegroundRole, QColor(WidgetActionColor));
     } else {
@@ -485,7 +495,7 @@ void OutfitterPrivate::insertIntoCurrent(int row, QAction *action)
 {
     QListWidget *list = ui.currentToolBarList;
     if (QListWidgetItem *present
-        = action ? actionToCurrentListItem.value(action, nullptr) : nullptr) {
+        = !isStandIn(action) ? actionToCurrentListItem.value(action, nullptr) : nullptr) {
         // An action stands once on a toolbar: move it rather than double it.
         const int from = list->row(present);
         moveListRow(from, row > from ? row - 1 : row);

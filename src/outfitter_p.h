@@ -109,6 +109,8 @@ public:
 
     // The working copy is about to be dropped (the dialog hides, or its manager changes or goes).
     virtual void workingCopyDropped() { }
+    // The working copy was loaded from the manager and the views filled.
+    virtual void workingCopyLoaded() { }
     // An item for the action was made, detached, for the tree or the current toolbar's list.
     virtual void treeItemMade(QTreeWidgetItem *, QAction *) { }
     virtual void listItemMade(QListWidgetItem *, QAction *) { }
@@ -164,6 +166,8 @@ public:
     ToolBarEntry *createEntry(const QString &name);
     void deleteEntry(ToolBarEntry *entry);
     bool isDefaultEntry(ToolBarEntry *entry) const;
+    // Null (a separator) or another element that stands for a kind, not for an action.
+    bool isStandIn(const QAction *action) const;
     void removeEntry(ToolBarEntry *entry);
 
     void clearAll();
@@ -187,7 +191,9 @@ public:
     // row `target` (both valid), and makes it current.
     void moveListRow(int from, int target);
     // A detached item of the current toolbar's list for the action (null: a separator), known to
-    // the list's maps.
+    // the list's maps. An element that stands for a kind (the manager's isStandIn()) may stand
+    // any number of times on a toolbar, as the separator does, so it is not in
+    // actionToCurrentListItem.
     QListWidgetItem *newListItem(QAction *action);
     void setCurrentRowAtOrBefore(QListWidget *list, int row);
 

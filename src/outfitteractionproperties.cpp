@@ -337,7 +337,7 @@ bool OutfitterActionProperties::eventFilter(QObject *watched, QEvent *event)
         auto *menuEvent = static_cast<QContextMenuEvent *>(event);
         QListWidgetItem *item = list->itemAt(menuEvent->pos());
         QAction *action = d->currentListItemToAction.value(item, nullptr);
-        if (!item || !action || !isOffered())
+        if (!item || d->isStandIn(action) || !isOffered())
             return false;
         openMenu(action, menuEvent->globalPos());
         return true;
@@ -357,7 +357,7 @@ bool OutfitterActionProperties::eventFilter(QObject *watched, QEvent *event)
         return false;
     QListWidgetItem *item = list->currentItem();
     QAction *action = d->currentListItemToAction.value(item, nullptr);
-    if (!item || !action || !isOffered())
+    if (!item || d->isStandIn(action) || !isOffered())
         return false;
     const QRect rect = list->visualItemRect(item);
     openMenu(action, list->viewport()->mapToGlobal(rect.bottomLeft()));

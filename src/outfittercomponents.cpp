@@ -8,6 +8,7 @@
 #include "outfitterdrag_p.h"
 #include "outfitterfilter_p.h"
 #include "outfitterkeys_p.h"
+#include "outfitterspacers_p.h"
 
 #include <iterator>
 
@@ -31,6 +32,7 @@ const struct
     { Outfitter::KeyboardNavigation, make<OutfitterKeys> },
     { Outfitter::AccessibleLabels, make<OutfitterAccessibility> },
     { Outfitter::ActionProperties, make<OutfitterActionProperties> },
+    { Outfitter::Spacers, make<OutfitterSpacers> },
 };
 
 } // namespace

@@ -242,6 +242,7 @@ const QList<QtToolBarStateSection> &QtFullToolBarManagerPrivate::stateSections()
         { DefaultsKnownTag, writeDefaultsKnownSection, readDefaultsKnownSection,
             applyDefaultsKnownSection },
         { AppearanceTag, writeAppearanceSection, readAppearanceSection, applyAppearanceSection },
+        { SpacersTag, writeSpacersSection, readSpacersSection, applySpacersSection },
         { ActionPropertiesTag, writeActionPropertiesSection, readActionPropertiesSection,
             applyActionPropertiesSection },
     };

@@ -73,6 +73,7 @@ public:
     static constexpr quint8 ExtensionMarker = 0xfc;
     static constexpr quint8 DefaultsKnownTag = 1;
     static constexpr quint8 AppearanceTag = 2;
+    static constexpr quint8 SpacersTag = 3;
     static constexpr quint8 ActionPropertiesTag = 4;
     static constexpr const char *WidgetActionClassName = "QToolBarWidgetAction";
     // What QToolBar::addWidget() wraps a widget in: one widget, so one toolbar as well.
@@ -123,6 +124,28 @@ public:
         const QSet<QAction *> &gone, ForgetMode mode);
     static void giveBackProperties(
         const QList<std::pair<QPointer<QAction>, QtActionOriginal>> &actions);
+
+    // Spacers, in toolbarspacers.cpp. A marker of each kind stands for a spacer in the lists of
+    // toolBarContents (and of the dialog's working copy), as null stands for a separator; in
+    // toolBarContentsWithSeparators each position has a spacer of its own, which the manager
+    // makes and deletes as it does separators. Markers are never registered; the plain state
+    // leaves them out.
+    enum class SpacerKind : quint8 {
+        Fixed = 1, // as wide as the toolbar's icons (as high, on a vertical toolbar)
+        Flexible = 2, // takes the room left, so what follows goes to the toolbar's end
+    };
+    // The marker of the kind, made on the first call and owned by the manager.
+    QAction *spacerMarker(SpacerKind kind);
+    bool isSpacerMarker(const QAction *action) const
+    {
+        return action && (action == fixedSpacer || action == flexibleSpacer);
+    }
+    // What stands for a separator or a spacer in a list, as opposed to an action.
+    bool isStandIn(const QAction *action) const { return !action || isSpacerMarker(action); }
+    // A new spacer of the marker's kind for one position, without a parent.
+    QAction *makeSpacer(const QAction *marker) const;
+    // The list without its spacers, as the plain state has it.
+    QList<QAction *> withoutSpacers(const QList<QAction *> &actions) const;
 
     // Objects destroyed behind the manager's back; each pointer is used as a key only.
     void watch(QObject *object);
@@ -217,6 +240,9 @@ public:
     QHash<QToolBar *, ToolBarLook> firstLooks;
     // The registered actions the user gave properties, with them (never empty ones), and their
     // own values from before the change, kept while they have properties.
+    // The spacer markers, children of the internal manager; null until first asked for.
+    QAction *fixedSpacer = nullptr;
+    QAction *flexibleSpacer = nullptr;
     QMap<QAction *, QtActionProperties> changedActions;
     QHash<QAction *, QtActionOriginal> actionOriginals;
 

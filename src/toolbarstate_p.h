@@ -29,6 +29,10 @@
 //                  qint32 count, count times { QString objectName, qint32 tool button style
 //                  (0 to 4), qint32 icon width, qint32 icon height (both 0: the main window's
 //                  size) }, then quint8 locked (1: every managed toolbar fixed in place, else 0)
+//   tag 3          "spacers" (SpacersTag), statespacers.cpp, written only when there is a
+//                  record: qint32 count, count times { QString the toolbar's objectName,
+//                  qint32 count, count times { qint32 position in the toolbar's list with its
+//                  spacers (0 or more, increasing), quint8 kind (1 fixed, 2 flexible) } }
 //   tag 4          "action properties" (ActionPropertiesTag), stateactionproperties.cpp,
 //                  written only when there is a record:
 //                  qint32 count, count times { QString objectName, quint8 fields (bit 0: icon
@@ -67,6 +71,7 @@
 #include "actionproperties_p.h"
 #include "toolbarappearance_p.h"
 
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -152,6 +157,13 @@ struct QtToolBarAppearanceRecord
     ToolBarLook look;
 };
 
+// A record of "spacers": a managed toolbar's objectName and its spacers' positions and kinds.
+struct QtToolBarSpacersRecord
+{
+    QString name;
+    QList<std::pair<qint32, quint8>> spacers;
+};
+
 // A record of "action properties": an action's objectName and the properties the user gave it.
 struct QtActionPropertiesRecord
 {
@@ -175,6 +187,7 @@ struct QtToolBarExtension
     QList<QtToolBarDefaultsKnownRecord> defaultsKnown;
     QList<QtToolBarAppearanceRecord> looks;
     bool locked = false;
+    QList<QtToolBarSpacersRecord> spacers;
     QList<QtActionPropertiesRecord> actionProperties;
 };
 
@@ -210,6 +223,12 @@ void applyDefaultsKnownSection(QtFullToolBarManagerPrivate *d, const QtToolBarEx
 bool writeAppearanceSection(const QtFullToolBarManagerPrivate *d, QDataStream &payload);
 bool readAppearanceSection(const QByteArray &payload, QtToolBarExtension *extension);
 void applyAppearanceSection(QtFullToolBarManagerPrivate *d, const QtToolBarExtension &extension,
+    const QtToolBarDefaultRecordTargets &targets);
+
+// The section "spacers", in statespacers.cpp.
+bool writeSpacersSection(const QtFullToolBarManagerPrivate *d, QDataStream &payload);
+bool readSpacersSection(const QByteArray &payload, QtToolBarExtension *extension);
+void applySpacersSection(QtFullToolBarManagerPrivate *d, const QtToolBarExtension &extension,
     const QtToolBarDefaultRecordTargets &targets);
 
 // The section "action properties", in stateactionproperties.cpp.
