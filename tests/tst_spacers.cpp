@@ -100,6 +100,7 @@ private Q_SLOTS:
     void optionOffTakesItemsAway();
     void rightPutsAnyNumber();
     void leftAndMoveAsTheSeparator();
+    void keysAsForTheSeparator();
     void applyMakesOneWidgetPerPosition();
     void neverRegistered();
     void restoreAllTakesThemOff();
@@ -271,6 +272,23 @@ void tst_Spacers::leftAndMoveAsTheSeparator()
     currentToolBarList()->setCurrentRow(1);
     QTest::mouseClick(leftButton(), Qt::LeftButton);
     QCOMPARE(listLayout(), QStringLiteral("Open,[|],Save"));
+}
+
+void tst_Spacers::keysAsForTheSeparator()
+{
+    dialog->setOption(Outfitter::KeyboardNavigation);
+    QVERIFY(show());
+    chooseToolBar(QStringLiteral("File"));
+    currentToolBarList()->setCurrentRow(2);
+    chooseTreeItem(QStringLiteral("Flexible Space"));
+    QTest::keyClick(actionTree(), Qt::Key_Return);
+    QTest::keyClick(actionTree(), Qt::Key_Insert);
+    QCOMPARE(listLayout(), QStringLiteral("Open,|,Save,Flexible Space,[Flexible Space]"));
+    QTest::keyClick(currentToolBarList(), Qt::Key_Up, Qt::ControlModifier);
+    QTest::keyClick(currentToolBarList(), Qt::Key_Up, Qt::ControlModifier);
+    QCOMPARE(listLayout(), QStringLiteral("Open,|,[Flexible Space],Save,Flexible Space"));
+    QTest::keyClick(currentToolBarList(), Qt::Key_Delete);
+    QCOMPARE(listLayout(), QStringLiteral("Open,|,[Save],Flexible Space"));
 }
 
 void tst_Spacers::applyMakesOneWidgetPerPosition()

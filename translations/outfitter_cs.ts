@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>Obrázky (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>Mezera</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Pružná mezera</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>Billeder (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>Mellemrum</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Fleksibelt mellemrum</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

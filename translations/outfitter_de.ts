@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>Bilder (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Flexibler Abstand</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>Imágenes (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Espacio flexible</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

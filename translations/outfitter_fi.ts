@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>Kuvat (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>Väli</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Joustava väli</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

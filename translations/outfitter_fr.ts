@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>Images (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Espace extensible</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

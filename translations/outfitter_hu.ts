@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>Képek (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>Térköz</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Rugalmas térköz</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

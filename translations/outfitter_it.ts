@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>Immagini (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Spazio flessibile</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>画像 (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>スペース</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>可変スペース</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

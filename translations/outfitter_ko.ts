@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>이미지 (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>간격</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>가변 간격</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

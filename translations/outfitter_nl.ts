@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>Afbeeldingen (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>Ruimte</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Flexibele ruimte</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>Obrazy (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>Odstęp</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Elastyczny odstęp</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>Imagens (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Espaço flexível</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>Изображения (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>Промежуток</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Гибкий промежуток</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>Bilder (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>Mellanrum</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Flexibelt mellanrum</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

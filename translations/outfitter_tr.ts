@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>Resimler (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>Boşluk</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Esnek boşluk</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

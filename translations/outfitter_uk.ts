@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>Зображення (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>Проміжок</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Гнучкий проміжок</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

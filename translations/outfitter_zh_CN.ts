@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>图像 (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>弹性间隔</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,14 @@
         <source>Images (*.png *.svg)</source>
         <translation>影像 (*.png *.svg)</translation>
     </message>
+    <message>
+        <source>Space</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>彈性間隔</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -328,7 +328,7 @@ void EditorWindow::createActions()
     configureAction = Outfitter::createConfigureAction(manager, this,
         Outfitter::ToolBarAppearance | Outfitter::DragAndDrop | Outfitter::ActionFilter
             | Outfitter::KeyboardNavigation | Outfitter::AccessibleLabels
-            | Outfitter::ActionProperties);
+            | Outfitter::ActionProperties | Outfitter::Spacers);
     if (configureAction->icon().isNull())
         configureAction->setIcon(Icons::icon(Icons::Shape::ConfigureToolBars));
     manager->addAction(configureAction, settingsCategory);

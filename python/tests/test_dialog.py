@@ -127,11 +127,13 @@ def test_options(editor):
     dialog.setOption(Option.ActionFilter, False)
     assert not dialog.testOption(Option.ActionFilter)
     every = (Option.DragAndDrop | Option.ActionFilter | Option.KeyboardNavigation
-             | Option.AccessibleLabels | Option.ToolBarAppearance | Option.ActionProperties)
+             | Option.AccessibleLabels | Option.ToolBarAppearance | Option.ActionProperties
+             | Option.Spacers)
     dialog.setOptions(every)
     assert dialog.options() == every
     for option in (Option.DragAndDrop, Option.ActionFilter, Option.KeyboardNavigation,
-                   Option.AccessibleLabels, Option.ToolBarAppearance, Option.ActionProperties):
+                   Option.AccessibleLabels, Option.ToolBarAppearance, Option.ActionProperties,
+                   Option.Spacers):
         assert dialog.testOption(option)
     dialog.setToolBarManager(editor.manager)
     show(dialog)
@@ -213,4 +215,28 @@ def test_action_properties_menu_reaches_the_action(editor):
     assert editor.actions['file_new'].priority() == QAction.Priority.NormalPriority
     assert editor.manager.restoreState(state)
     assert editor.actions['file_new'].priority() == QAction.Priority.LowPriority
+    dialog.close()
+
+
+def test_spacers_reach_the_toolbar_and_the_extended_state(editor):
+    editor.manager.setExtendedStateEnabled(True)
+    dialog = Outfitter(editor.window, QtCore.Qt.WindowType.Dialog)
+    dialog.setToolBarManager(editor.manager)
+    dialog.setOption(Option.Spacers)
+    show(dialog)
+    choose_toolbar(dialog, editor.file_bar.windowTitle())
+    choose_action(dialog, 'Flexible Space')
+    click(dialog, QtWidgets.QToolButton, 'rightButton')
+    click(dialog, QtWidgets.QToolButton, 'rightButton')
+    assert list_texts(dialog).count('Flexible Space') == 2
+    click(dialog, QtWidgets.QPushButton, 'applyButton')
+    spacers = [editor.file_bar.widgetForAction(a) for a in editor.file_bar.actions()
+               if isinstance(a, QtWidgets.QWidgetAction)]
+    assert [w.objectName() for w in spacers] == ['flexibleSpace', 'flexibleSpace']
+    state = editor.manager.saveState()
+    editor.manager.resetToDefaults()
+    assert not [a for a in editor.file_bar.actions() if isinstance(a, QtWidgets.QWidgetAction)]
+    assert editor.manager.restoreState(state)
+    assert len([a for a in editor.file_bar.actions()
+                if isinstance(a, QtWidgets.QWidgetAction)]) == 2
     dialog.close()
