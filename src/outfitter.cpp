@@ -495,7 +495,7 @@ void OutfitterPrivate::insertIntoCurrent(int row, QAction *action)
 {
     QListWidget *list = ui.currentToolBarList;
     if (QListWidgetItem *present
-        = !isStandIn(action) ? actionToCurrentListItem.value(action, nullptr) : nullptr) {
+        = action ? actionToCurrentListItem.value(action, nullptr) : nullptr) {
         // An action stands once on a toolbar: move it rather than double it.
         const int from = list->row(present);
         moveListRow(from, row > from ? row - 1 : row);

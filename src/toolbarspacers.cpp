@@ -5,16 +5,15 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QEvent>
-#include <QPointer>
 #include <QToolBar>
 #include <QWidget>
 #include <QWidgetAction>
 
 namespace {
 
-// A gap in a toolbar. A fixed one is as large as the toolbar's icons; a flexible one expands
-// along the toolbar and is as small as can be otherwise.
+// A gap in a toolbar. A fixed one is as large as the toolbar's icons (a new icon size makes the
+// toolbar lay its items out again); a flexible one expands along the toolbar and is as small as
+// can be otherwise.
 class ToolBarSpacer : public QWidget
 {
 public:
@@ -37,23 +36,8 @@ public:
     }
     QSize minimumSizeHint() const override { return expands ? QSize(0, 0) : sizeHint(); }
 
-protected:
-    bool event(QEvent *event) override
-    {
-        if (event->type() == QEvent::ParentChange) {
-            QObject::disconnect(followed);
-            if (auto *toolBar = qobject_cast<QToolBar *>(parentWidget())) {
-                followed = QObject::connect(
-                    toolBar, &QToolBar::iconSizeChanged, this, [this]() { updateGeometry(); });
-            }
-            updateGeometry();
-        }
-        return QWidget::event(event);
-    }
-
 private:
     const bool expands;
-    QMetaObject::Connection followed;
 };
 
 } // namespace
