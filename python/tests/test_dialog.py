@@ -187,7 +187,10 @@ def test_install_translations(editor):
     assert Outfitter(editor.window).windowTitle() == 'Customize Toolbars'
 
 
-def test_action_properties_menu_reaches_the_action(editor):
+def test_action_properties_menu_reaches_the_action(editor, qt_warnings):
+    # The offscreen platform cannot raise the popup menu nor grab the keyboard for it.
+    qt_warnings.expect('This plugin does not support raise()')
+    qt_warnings.expect('This plugin does not support grabbing the keyboard')
     editor.manager.setExtendedStateEnabled(True)
     dialog = Outfitter(editor.window, QtCore.Qt.WindowType.Dialog)
     dialog.setToolBarManager(editor.manager)
