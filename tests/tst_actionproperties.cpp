@@ -15,6 +15,8 @@
 #include <QContextMenuEvent>
 #include <QDataStream>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QImage>
 #include <QInputDialog>
@@ -25,6 +27,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -113,6 +116,7 @@ private Q_SLOTS:
     void emptyTextGivesOwnBack();
     void changeIconFromAnotherAction();
     void pickerFilterHidesOthers();
+    void pickerOffersThemeIcons();
     void changeIconFromFile();
     void showTextSetsPriority();
     void resetTextAndIcon();
@@ -444,6 +448,53 @@ void tst_ActionProperties::pickerFilterHidesOthers()
     QTest::keyClick(filter, Qt::Key_Return);
     apply();
     QCOMPARE(colourOf(open->icon()), QColor(Qt::green));
+}
+
+void tst_ActionProperties::pickerOffersThemeIcons()
+{
+    // A theme of two icons, one of them among the names the picker knows.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QDir themes(folder.path());
+    QVERIFY(themes.mkpath(QStringLiteral("probe/16x16/actions")));
+    QFile index(folder.filePath(QStringLiteral("probe/index.theme")));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=probe\nDirectories=16x16/actions\n\n"
+                "[16x16/actions]\nSize=16\nType=Fixed\n");
+    index.close();
+    QVERIFY(filled(16, 16, Qt::darkCyan)
+                .save(folder.filePath(QStringLiteral("probe/16x16/actions/edit-cut.png")), "PNG"));
+    QVERIFY(
+        filled(16, 16, Qt::darkRed)
+            .save(folder.filePath(QStringLiteral("probe/16x16/actions/not-a-standard-name.png")),
+                "PNG"));
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({ folder.path() });
+    QIcon::setThemeName(QStringLiteral("probe"));
+    const auto restoreTheme = qScopeGuard([&] {
+        QIcon::setThemeName(themeName);
+        QIcon::setThemeSearchPaths(searchPaths);
+    });
+
+    QVERIFY(show());
+    chooseToolBar(QStringLiteral("File"));
+    choose(openMenu(open), "changeIconAction");
+    auto *icons = iconPicker()->findChild<QListWidget *>(QStringLiteral("iconList"));
+    QVERIFY(icons);
+    QStringList names;
+    for (int row = 0; row < icons->count(); ++row)
+        names << icons->item(row)->text();
+    QCOMPARE(names,
+        QStringList({ QStringLiteral("Cut"), QStringLiteral("Open"), QStringLiteral("Save"),
+            QStringLiteral("edit-cut"), QStringLiteral("From File…") }));
+    icons->setCurrentRow(3);
+    QTest::keyClick(icons, Qt::Key_Return);
+    apply();
+    const auto properties = QtFullToolBarManagerPrivate::get(fullManager())->actionProperties(open);
+    QVERIFY(properties.icon);
+    QCOMPARE(properties.icon->themeName, QStringLiteral("edit-cut"));
+    QCOMPARE(colourOf(open->icon()), QColor(Qt::darkCyan));
 }
 
 void tst_ActionProperties::changeIconFromFile()

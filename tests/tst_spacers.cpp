@@ -14,6 +14,7 @@
 #include <QDataStream>
 #include <QListWidget>
 #include <QMainWindow>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -101,6 +102,7 @@ private Q_SLOTS:
     void rightPutsAnyNumber();
     void leftAndMoveAsTheSeparator();
     void keysAsForTheSeparator();
+    void noPropertiesMenuOnASpacer();
     void applyMakesOneWidgetPerPosition();
     void neverRegistered();
     void restoreAllTakesThemOff();
@@ -289,6 +291,19 @@ void tst_Spacers::keysAsForTheSeparator()
     QCOMPARE(listLayout(), QStringLiteral("Open,|,[Flexible Space],Save,Flexible Space"));
     QTest::keyClick(currentToolBarList(), Qt::Key_Delete);
     QCOMPARE(listLayout(), QStringLiteral("Open,|,[Save],Flexible Space"));
+}
+
+void tst_Spacers::noPropertiesMenuOnASpacer()
+{
+    dialog->setOption(Outfitter::ActionProperties);
+    fullManager()->setToolBar(fileBar, { marker(Kind::Fixed), open });
+    QVERIFY(show());
+    chooseToolBar(QStringLiteral("File"));
+    QListWidget *list = currentToolBarList();
+    QCOMPARE(list->item(0)->text(), QStringLiteral("Space"));
+    list->setCurrentRow(0);
+    QTest::keyClick(list, Qt::Key_Menu);
+    QVERIFY(!dialog->findChild<QMenu *>(QStringLiteral("actionPropertiesMenu")));
 }
 
 void tst_Spacers::applyMakesOneWidgetPerPosition()
