@@ -116,6 +116,14 @@ void OutfitterPrivate::deleteEntry(ToolBarEntry *entry)
         delete entry;
 }
 
+bool OutfitterPrivate::isStandIn(const QAction *action) const
+{
+    if (!action)
+        return true;
+    return toolBarManager
+        && QtFullToolBarManagerPrivate::get(toolBarManager.data())->isStandIn(action);
+}
+
 bool OutfitterPrivate::isDefaultEntry(ToolBarEntry *entry) const
 {
     if (!entry || !entry->toolBar() || !toolBarManager)
@@ -533,7 +541,8 @@ QListWidgetItem *OutfitterPrivate::newListItem(QAction *action)
     if (action) {
         item = newActionListItem(action);
         forEachComponent([item, action](OutfitterComponent &c) { c.listItemMade(item, action); });
-        actionToCurrentListItem.insert(action, item);
+        if (!isStandIn(action))
+            actionToCurrentListItem.insert(action, item);
         if (widgetActionToEntry.contains(action))
             item->setData(Qt::ForegroundRole, QColor(WidgetActionColor));
     } else {

@@ -152,6 +152,14 @@ public:
         // changed their new look, Restore All puts back the registered ones; while the option is
         // off, Apply leaves the toolbars' looks alone.
         ToolBarAppearance = 0x10,
+        // Items "Space" (a gap as large as the icons) and "Flexible Space" (takes the room left,
+        // so what follows goes to the toolbar's end) below the separator item, put on, moved and
+        // taken off as the separator; offered only while the manager's extended state is on.
+        Spacers = 0x40,
+        // A context menu on the current toolbar's items (also the Menu key and Shift+F10): the
+        // action's icon text, icon and "Show Text" (its priority), applied by Apply and OK and
+        // kept in the extended state; offered only while the manager's extended state is on.
+        ActionProperties = 0x80,
         // A context menu on the toolbar list: "Reset" puts a default toolbar's registered list and
         // look back into the working copy; "Rename" and "Remove" on the others.
         ResetToolBar = 0x100,

@@ -159,7 +159,7 @@ public:
     virtual void restoredAll() { }
     // Options were turned on or off: their components are made or gone.
     virtual void optionsChanged() { }
-    // The working copy was loaded from the manager.
+    // The working copy was loaded from the manager and the views filled.
     virtual void workingCopyLoaded() { }
     // Apply has written the whole working copy, the components' parts included.
     virtual void applyFinished() { }
@@ -237,6 +237,8 @@ public:
     ToolBarEntry *createEntry(const QString &name);
     void deleteEntry(ToolBarEntry *entry);
     bool isDefaultEntry(ToolBarEntry *entry) const;
+    // Null (a separator) or another element that stands for a kind, not for an action.
+    bool isStandIn(const QAction *action) const;
     void removeEntry(ToolBarEntry *entry);
     // The inverse of removeEntry(): puts the entry, alive, back into the working copy with the
     // list, its item at the row of the toolbar list. Without a toolbar it is made on Apply.
@@ -273,7 +275,9 @@ public:
     // row `target` (both valid), and makes it current.
     void moveListRow(int from, int target);
     // A detached item of the current toolbar's list for the action (null: a separator), known to
-    // the list's maps.
+    // the list's maps. An element that stands for a kind (the manager's isStandIn()) may stand
+    // any number of times on a toolbar, as the separator does, so it is not in
+    // actionToCurrentListItem.
     QListWidgetItem *newListItem(QAction *action);
     void setCurrentRowAtOrBefore(QListWidget *list, int row);
 

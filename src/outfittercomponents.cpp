@@ -3,11 +3,13 @@
 
 #include "outfitter_p.h"
 #include "outfitteraccessibility_p.h"
+#include "outfitteractionproperties_p.h"
 #include "outfitterappearance_p.h"
 #include "outfitterchanges_p.h"
 #include "outfitterdrag_p.h"
 #include "outfitterfilter_p.h"
 #include "outfitterkeys_p.h"
+#include "outfitterspacers_p.h"
 #include "outfitterorder_p.h"
 #include "outfittertoolbarmenu_p.h"
 #include "outfitterundo_p.h"
@@ -33,6 +35,8 @@ const struct
     { Outfitter::ActionFilter, make<OutfitterActionFilter> },
     { Outfitter::KeyboardNavigation, make<OutfitterKeys> },
     { Outfitter::AccessibleLabels, make<OutfitterAccessibility> },
+    { Outfitter::ActionProperties, make<OutfitterActionProperties> },
+    { Outfitter::Spacers, make<OutfitterSpacers> },
     { Outfitter::ResetToolBar, make<OutfitterToolBarMenu> },
     { Outfitter::UndoRedo, make<OutfitterUndo> },
     { Outfitter::TrackChanges, make<OutfitterChanges> },

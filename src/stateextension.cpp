@@ -242,6 +242,9 @@ const QList<QtToolBarStateSection> &QtFullToolBarManagerPrivate::stateSections()
         { DefaultsKnownTag, writeDefaultsKnownSection, readDefaultsKnownSection,
             applyDefaultsKnownSection },
         { AppearanceTag, writeAppearanceSection, readAppearanceSection, applyAppearanceSection },
+        { SpacersTag, writeSpacersSection, readSpacersSection, applySpacersSection },
+        { ActionPropertiesTag, writeActionPropertiesSection, readActionPropertiesSection,
+            applyActionPropertiesSection },
     };
     return sections;
 }

@@ -173,7 +173,7 @@ void QtFullToolBarManagerPrivate::forgetToolBar(QToolBar *toolBar)
             holder.value() = nullptr;
     }
     for (qsizetype i = 0; i < contents.size() && i < withSeparators.size(); ++i) {
-        if (!contents.at(i) && withSeparators.at(i))
+        if (isStandIn(contents.at(i)) && withSeparators.at(i))
             dropSeparator(withSeparators.at(i), toolBar, false);
     }
     toolBarContents.remove(toolBar);
@@ -349,6 +349,7 @@ void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions,
     for (auto it = defaultToolBars.begin(); it != defaultToolBars.end(); ++it)
         keep(it.value());
 
+    const auto propertiesBack = forgetActionProperties(gone, mode);
     QSet<QString> categories;
     ++registryShrinks;
     actionsByName.reset();
@@ -370,6 +371,7 @@ void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions,
     }
 
     widgetWork.run(this);
+    giveBackProperties(propertiesBack);
 }
 
 bool QtFullToolBarManagerPrivate::separatorShownElsewhere(
@@ -723,8 +725,8 @@ void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> 
     QMap<QToolBar *, QList<QAction *>> toRelease;
     newContents.reserve(actions.size());
     for (QAction *action : actions) {
-        if (!action) {
-            newContents.append(nullptr);
+        if (d->isStandIn(action)) {
+            newContents.append(action);
         } else if (d->allActions.contains(action) && !taken.contains(action)) {
             taken.insert(action);
             newContents.append(action);
@@ -768,10 +770,11 @@ void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> 
         if (holder != d->widgetActions.end() && holder.value() == toolBar)
             holder.value() = nullptr;
         bool deleteIt = false;
-        // Only the separators that stand in for null entries are the manager's to delete: never a
-        // registered action, and not one that another managed toolbar still shows (its own
-        // rebuild deletes it).
-        if (action->isSeparator() && !d->allActions.contains(action)) {
+        // Only the separators and spacers that stand in for null entries and spacer markers are
+        // the manager's to delete: never a registered action, and not one that another managed
+        // toolbar still shows (its own rebuild deletes it).
+        if ((action->isSeparator() || d->separatorToToolBars.contains(action, toolBar))
+            && !d->allActions.contains(action)) {
             d->dropSeparator(action, toolBar, true);
             deleteIt = !d->separatorShownElsewhere(action, toolBar);
         } else {
@@ -788,10 +791,14 @@ void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> 
     insertions.reserve(newContents.size());
     for (QAction *action : std::as_const(newContents)) {
         QAction *inserted = action;
-        if (!action) {
+        if (d->isStandIn(action)) {
             // Made without a parent: the toolbar takes it when it shows it.
-            inserted = new QAction;
-            inserted->setSeparator(true);
+            if (action) {
+                inserted = d->makeSpacer(action);
+            } else {
+                inserted = new QAction;
+                inserted->setSeparator(true);
+            }
             d->keepSeparator(inserted, toolBar);
         } else {
             d->actionToToolBars[action].append(toolBar);
@@ -847,7 +854,7 @@ void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> 
             QAction *action = insertions.at(i).data();
             if (!action || !d->standsOn(action, toolBar))
                 continue; // unregistered or destroyed from inside this rebuild
-            if (!newContents.at(i)) {
+            if (d->isStandIn(newContents.at(i))) {
                 action->setParent(toolBar);
                 if (!guard || !insertions.at(i) || d->rebuildSuperseded(toolBar, serial))
                     continue;
@@ -863,7 +870,8 @@ void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> 
 
         // Separators made for a toolbar that died or was rebuilt again before it took them.
         for (qsizetype i = 0; i < insertions.size(); ++i) {
-            QAction *separator = newContents.at(i) ? nullptr : insertions.at(i).data();
+            QAction *separator
+                = d->isStandIn(newContents.at(i)) ? insertions.at(i).data() : nullptr;
             if (separator && !separator->parent() && !d->separatorToToolBars.contains(separator))
                 delete separator;
         }
@@ -1005,6 +1013,8 @@ void QtFullToolBarManager::resetAllToolBars()
         if (toolBar)
             deleteToolBar(toolBar);
     }
+    // The actions' own texts, icons and priorities, as registered.
+    d->resetActionProperties();
 }
 
 // ---------------------------------------------------------------------------------------------

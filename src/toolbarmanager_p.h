@@ -14,10 +14,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "actionproperties_p.h"
 #include "outfitter.h"
 #include "toolbarappearance_p.h"
 
 #include <memory>
+#include <utility>
 
 // The layering: QtToolBarManager -> QtToolBarManagerPrivate -> QtFullToolBarManager ->
 // QtFullToolBarManagerPrivate. The public class and its private record only forward, and hold what
@@ -71,6 +73,8 @@ public:
     static constexpr quint8 ExtensionMarker = 0xfc;
     static constexpr quint8 DefaultsKnownTag = 1;
     static constexpr quint8 AppearanceTag = 2;
+    static constexpr quint8 SpacersTag = 3;
+    static constexpr quint8 ActionPropertiesTag = 4;
     static constexpr const char *WidgetActionClassName = "QToolBarWidgetAction";
     // What QToolBar::addWidget() wraps a widget in: one widget, so one toolbar as well.
     static constexpr const char *PlainWidgetActionClassName = "QWidgetAction";
@@ -106,6 +110,42 @@ public:
     static QtToolBarExtension readExtension(const QByteArray &block);
     void applyExtension(
         const QtToolBarExtension &extension, const QtToolBarDefaultRecordTargets &targets);
+
+    // The properties the user gave registered actions, in actionproperties.cpp. Setting them
+    // emits the action's changed(), which runs the application's code.
+    QtActionProperties actionProperties(QAction *action) const;
+    // Gives the registered action the properties; empty ones give it its own values back.
+    void setActionProperties(QAction *action, const QtActionProperties &properties);
+    // Gives every action the user changed its own values back.
+    void resetActionProperties();
+    // Drops the records of actions that leave the registry, and returns those still alive
+    // (unregistered) with their own values, for giveBackProperties() once the records are done.
+    QList<std::pair<QPointer<QAction>, QtActionOriginal>> forgetActionProperties(
+        const QSet<QAction *> &gone, ForgetMode mode);
+    static void giveBackProperties(
+        const QList<std::pair<QPointer<QAction>, QtActionOriginal>> &actions);
+
+    // Spacers, in toolbarspacers.cpp. A marker of each kind stands for a spacer in the lists of
+    // toolBarContents (and of the dialog's working copy), as null stands for a separator; in
+    // toolBarContentsWithSeparators each position has a spacer of its own, which the manager
+    // makes and deletes as it does separators. Markers are never registered; the plain state
+    // leaves them out.
+    enum class SpacerKind : quint8 {
+        Fixed = 1, // as wide as the toolbar's icons (as high, on a vertical toolbar)
+        Flexible = 2, // takes the room left, so what follows goes to the toolbar's end
+    };
+    // The marker of the kind, made on the first call and owned by the manager.
+    QAction *spacerMarker(SpacerKind kind);
+    bool isSpacerMarker(const QAction *action) const
+    {
+        return action && (action == fixedSpacer || action == flexibleSpacer);
+    }
+    // What stands for a separator or a spacer in a list, as opposed to an action.
+    bool isStandIn(const QAction *action) const { return !action || isSpacerMarker(action); }
+    // A new spacer of the marker's kind for one position, without a parent.
+    QAction *makeSpacer(const QAction *marker) const;
+    // The list without its spacers, as the plain state has it.
+    QList<QAction *> withoutSpacers(const QList<QAction *> &actions) const;
 
     // Objects destroyed behind the manager's back; each pointer is used as a key only.
     void watch(QObject *object);
@@ -200,6 +240,13 @@ public:
     bool extendedState = false;
     // Each managed toolbar's look when the manager met it (registration or creation).
     QHash<QToolBar *, ToolBarLook> firstLooks;
+    // The registered actions the user gave properties, with them (never empty ones), and their
+    // own values from before the change, kept while they have properties.
+    // The spacer markers, children of the internal manager; null until first asked for.
+    QAction *fixedSpacer = nullptr;
+    QAction *flexibleSpacer = nullptr;
+    QMap<QAction *, QtActionProperties> changedActions;
+    QHash<QAction *, QtActionOriginal> actionOriginals;
 
     // Kept separator to every toolbar whose list with separators holds it.
     QMultiHash<QAction *, QToolBar *> separatorToToolBars;

@@ -542,7 +542,7 @@ void QtFullToolBarManagerPrivate::saveState(QDataStream &stream) const
     for (auto it = defaultToolBars.cbegin(); it != defaultToolBars.cend(); ++it) {
         QToolBar *toolBar = it.key();
         stream << savedName(toolBar, "QToolBar", "windowTitle", &QToolBar::windowTitle);
-        writeEntries(stream, toolBarContents.value(toolBar));
+        writeEntries(stream, withoutSpacers(toolBarContents.value(toolBar)));
     }
 
     stream << quint8(CustomSectionMarker);
@@ -553,7 +553,7 @@ void QtFullToolBarManagerPrivate::saveState(QDataStream &stream) const
             continue;
         stream << toolBar->objectName();
         stream << toolBar->windowTitle();
-        writeEntries(stream, it.value());
+        writeEntries(stream, withoutSpacers(it.value()));
     }
 }
 

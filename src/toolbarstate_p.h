@@ -29,6 +29,18 @@
 //                  qint32 count, count times { QString objectName, qint32 tool button style
 //                  (0 to 4), qint32 icon width, qint32 icon height (both 0: the main window's
 //                  size) }, then quint8 locked (1: every managed toolbar fixed in place, else 0)
+//   tag 3          "spacers" (SpacersTag), statespacers.cpp, written only when there is a
+//                  record: qint32 count, count times { QString the toolbar's objectName,
+//                  qint32 count, count times { qint32 position in the toolbar's list with its
+//                  spacers (0 or more, increasing), quint8 kind (1 fixed, 2 flexible) } }
+//   tag 4          "action properties" (ActionPropertiesTag), stateactionproperties.cpp,
+//                  written only when there is a record:
+//                  qint32 count, count times { QString objectName, quint8 fields (bit 0: icon
+//                  text, bit 1: icon by theme name, bit 2: icon as image, bit 3: priority; no
+//                  other bit, and not both bits 1 and 2), then the fields the bits name, in this
+//                  order: QString icon text, QString theme name (not empty), QByteArray PNG (an
+//                  image of 1 to 64 pixels on each side), qint32 priority (0 low, 128 normal,
+//                  256 high) }
 //
 // Reading: the header and version are checked first, then the whole state is read into the
 // records below, testing the stream's status after every field; only then are the records
@@ -56,8 +68,10 @@
 #include <QString>
 #include <QVector>
 
+#include "actionproperties_p.h"
 #include "toolbarappearance_p.h"
 
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -143,6 +157,28 @@ struct QtToolBarAppearanceRecord
     ToolBarLook look;
 };
 
+// A record of "spacers": a managed toolbar's objectName and its spacers' positions and kinds.
+struct QtToolBarSpacersRecord
+{
+    QString name;
+    QList<std::pair<qint32, quint8>> spacers;
+};
+
+// A record of "action properties": an action's objectName and the properties the user gave it.
+struct QtActionPropertiesRecord
+{
+    enum Field : quint8 {
+        TextField = 0x1,
+        ThemeIconField = 0x2,
+        ImageIconField = 0x4,
+        PriorityField = 0x8,
+        AllFields = 0xf,
+    };
+
+    QString name;
+    QtActionProperties properties;
+};
+
 // The sections of an extension block that parsed, with their records. A known tag appears once.
 struct QtToolBarExtension
 {
@@ -151,6 +187,8 @@ struct QtToolBarExtension
     QList<QtToolBarDefaultsKnownRecord> defaultsKnown;
     QList<QtToolBarAppearanceRecord> looks;
     bool locked = false;
+    QList<QtToolBarSpacersRecord> spacers;
+    QList<QtActionPropertiesRecord> actionProperties;
 };
 
 // What the default records set, for the sections to build on: the toolbar each default record
@@ -186,5 +224,17 @@ bool writeAppearanceSection(const QtFullToolBarManagerPrivate *d, QDataStream &p
 bool readAppearanceSection(const QByteArray &payload, QtToolBarExtension *extension);
 void applyAppearanceSection(QtFullToolBarManagerPrivate *d, const QtToolBarExtension &extension,
     const QtToolBarDefaultRecordTargets &targets);
+
+// The section "spacers", in statespacers.cpp.
+bool writeSpacersSection(const QtFullToolBarManagerPrivate *d, QDataStream &payload);
+bool readSpacersSection(const QByteArray &payload, QtToolBarExtension *extension);
+void applySpacersSection(QtFullToolBarManagerPrivate *d, const QtToolBarExtension &extension,
+    const QtToolBarDefaultRecordTargets &targets);
+
+// The section "action properties", in stateactionproperties.cpp.
+bool writeActionPropertiesSection(const QtFullToolBarManagerPrivate *d, QDataStream &payload);
+bool readActionPropertiesSection(const QByteArray &payload, QtToolBarExtension *extension);
+void applyActionPropertiesSection(QtFullToolBarManagerPrivate *d,
+    const QtToolBarExtension &extension, const QtToolBarDefaultRecordTargets &targets);
 
 #endif // TOOLBARSTATE_P_H

@@ -145,6 +145,7 @@ private Q_SLOTS:
     void dialogDestroyedDuringDrag();
     void otherDialogRefused();
     void otherWidgetRefused();
+    void spacerMovedAndTakenOff();
 
 private:
     bool openDialog();
@@ -443,6 +444,12 @@ void tst_OutfitterDrag::treeToList_data()
     QTest::newRow("action on the toolbar dropped where it is")
         << "Alpha"
         << "Alpha" << Spot::LowerHalf << "[Alpha],|,Beta" << edit;
+    QTest::newRow("space onto the first's upper half")
+        << "Space"
+        << "Alpha" << Spot::UpperHalf << "[Space],Alpha,|,Beta" << edit;
+    QTest::newRow("flexible space below the last")
+        << "Flexible Space"
+        << "" << Spot::BelowLast << "Alpha,|,Beta,[Flexible Space]" << edit;
     QTest::newRow("widget action is taken off the toolbar holding it")
         << "Widget"
         << "Alpha" << Spot::LowerHalf << "Alpha,[Widget],|,Beta"
@@ -457,6 +464,10 @@ void tst_OutfitterDrag::treeToList()
     QFETCH(QString, file);
     QFETCH(QString, edit);
 
+    if (source.endsWith(QLatin1String("Space"))) {
+        manager->setExtendedStateEnabled(true);
+        dialog->setOption(Outfitter::Spacers);
+    }
     QVERIFY(openDialog());
     chooseToolBar(QStringLiteral("File"));
     QVERIFY(dragTreeToList(source, target, spot));
@@ -776,6 +787,30 @@ void tst_OutfitterDrag::otherWidgetRefused()
     QCOMPARE(foreign->exec(Qt::CopyAction | Qt::MoveAction), Qt::IgnoreAction);
     QTest::qWait(10);
     QCOMPARE(currentLayout(), QStringLiteral("[Alpha],|,Beta"));
+}
+
+// A spacer moves within the list and goes back onto the tree as the separator does; another of
+// the same kind stays.
+void tst_OutfitterDrag::spacerMovedAndTakenOff()
+{
+    manager->setExtendedStateEnabled(true);
+    dialog->setOption(Outfitter::Spacers);
+    auto *managerData = QtFullToolBarManagerPrivate::get(fullManager());
+    QAction *flexible
+        = managerData->spacerMarker(QtFullToolBarManagerPrivate::SpacerKind::Flexible);
+    fullManager()->setToolBar(fileBar, { alpha, flexible, beta, flexible });
+    QVERIFY(openDialog());
+    chooseToolBar(QStringLiteral("File"));
+    QCOMPARE(currentLayout(), QStringLiteral("[Alpha],Flexible Space,Beta,Flexible Space"));
+    QVERIFY(
+        dragWithinList(QStringLiteral("Flexible Space"), QStringLiteral("Alpha"), Spot::UpperHalf));
+    QCOMPARE(currentLayout(), QStringLiteral("[Flexible Space],Alpha,Beta,Flexible Space"));
+    QVERIFY(buttonsMatchList());
+    QVERIFY(dragListToTree(QStringLiteral("Flexible Space")));
+    QCOMPARE(currentLayout(), QStringLiteral("[Alpha],Beta,Flexible Space"));
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
+    QCOMPARE(fullManager()->toolBarsActions().value(fileBar),
+        QList<QAction *>({ alpha, beta, flexible }));
 }
 
 QTEST_MAIN(tst_OutfitterDrag)

@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>&amp;Znovu: %1</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Vybrat ikonu</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtr:</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>Ze souboru…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>Změnit &amp;text…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>Změnit &amp;ikonu…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>&amp;Zobrazit text</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>&amp;Obnovit text a ikonu</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Změnit text</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>Vybrat soubor s ikonou</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>Obrázky (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Mezera</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Pružná mezera</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>&amp;Wiederholen: %1</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Symbol wählen</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>Aus Datei…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>&amp;Text ändern…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>&amp;Symbol ändern…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>Text &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>Text und Symbol &amp;zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Text ändern</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>Symboldatei wählen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>Bilder (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Abstand</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Flexibler Abstand</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

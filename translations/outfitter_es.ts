@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>R&amp;ehacer %1</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Elegir icono</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtro:</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>Desde archivo…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>Cambiar &amp;texto…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>Cambiar &amp;icono…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>&amp;Mostrar texto</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>&amp;Restablecer texto e icono</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Cambiar texto</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texto:</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>Elegir archivo de icono</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>Imágenes (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Espacio flexible</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>&amp;Tee uudelleen %1</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Valitse kuvake</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Suodatin:</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>Tiedostosta…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>Muuta &amp;tekstiä…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>Muuta &amp;kuvaketta…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>&amp;Näytä teksti</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>&amp;Palauta teksti ja kuvake</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Muuta tekstiä</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Teksti:</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>Valitse kuvaketiedosto</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>Kuvat (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Väli</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Joustava väli</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>Réta&amp;blir %1</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Choisir une icône</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtre :</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>Depuis un fichier…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>Modifier le &amp;texte…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>Modifier l&apos;&amp;icône…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>&amp;Afficher le texte</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>&amp;Réinitialiser le texte et l&apos;icône</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Modifier le texte</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texte :</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>Choisir un fichier d&apos;icône</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>Images (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Espace extensible</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>Ú&amp;jra: %1</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Ikon kiválasztása</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Szűrő:</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>Fájlból…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>&amp;Szöveg módosítása…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>&amp;Ikon módosítása…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>Szöveg &amp;megjelenítése</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>Szöveg és ikon &amp;visszaállítása</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Szöveg módosítása</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Szöveg:</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>Ikonfájl kiválasztása</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>Képek (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Térköz</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Rugalmas térköz</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>Ri&amp;fai %1</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Scegli icona</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtro:</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>Da file…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>Cambia &amp;testo…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>Cambia &amp;icona…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>&amp;Mostra testo</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>&amp;Ripristina testo e icona</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Cambia testo</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Testo:</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>Scegli file icona</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>Immagini (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Spazio</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Spazio flessibile</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>やり直し: %1(&amp;O)</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>アイコンを選択</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>フィルター(&amp;F):</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>ファイルから…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>テキストを変更(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>アイコンを変更(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>テキストを表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>テキストとアイコンをリセット(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>テキストを変更</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>テキスト(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>アイコンファイルを選択</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>画像 (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>スペース</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>可変スペース</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

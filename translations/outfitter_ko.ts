@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>%1 다시 실행(&amp;O)</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>아이콘 선택</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>필터(&amp;F):</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>파일에서…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>텍스트 변경(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>아이콘 변경(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>텍스트 표시(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>텍스트와 아이콘 초기화(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>텍스트 변경</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>텍스트(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>아이콘 파일 선택</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>이미지 (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>간격</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>가변 간격</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

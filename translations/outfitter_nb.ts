@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>&amp;Gjør om %1</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Velg ikon</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>Fra fil…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>Endre &amp;tekst…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>Endre &amp;ikon…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>&amp;Vis tekst</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>Til&amp;bakestill tekst og ikon</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Endre tekst</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Tekst:</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>Velg ikonfil</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>Bilder (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Mellomrom</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Fleksibelt mellomrom</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

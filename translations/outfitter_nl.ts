@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>Opnieu&amp;w: %1</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Pictogram kiezen</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>Uit bestand…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>&amp;Tekst wijzigen…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>&amp;Pictogram wijzigen…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>Tekst t&amp;onen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>Tekst en pictogram &amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Tekst wijzigen</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Tekst:</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>Pictogrambestand kiezen</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>Afbeeldingen (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Ruimte</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Flexibele ruimte</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>P&amp;onów %1</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Wybierz ikonę</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtr:</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>Z pliku…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>Zmień &amp;tekst…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>Zmień &amp;ikonę…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>&amp;Pokaż tekst</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>P&amp;rzywróć tekst i ikonę</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Zmień tekst</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Tekst:</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>Wybierz plik ikony</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>Obrazy (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Odstęp</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Elastyczny odstęp</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>R&amp;efazer %1</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Escolher ícone</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filtro:</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>De um arquivo…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>Alterar &amp;texto…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>Alterar &amp;ícone…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>&amp;Mostrar texto</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>&amp;Redefinir texto e ícone</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Alterar texto</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Texto:</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>Escolher arquivo de ícone</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>Imagens (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Espaço flexível</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>&amp;Повторить: %1</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Выбор значка</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Фильтр:</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>Из файла…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>Изменить &amp;текст…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>Изменить &amp;значок…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>&amp;Показывать текст</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>&amp;Сбросить текст и значок</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Изменение текста</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Текст:</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>Выбор файла значка</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>Изображения (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Промежуток</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Гибкий промежуток</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

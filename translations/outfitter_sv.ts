@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>&amp;Gör om %1</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Välj ikon</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Filter:</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>Från fil…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>Ändra &amp;text…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>Ändra &amp;ikon…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>&amp;Visa text</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>&amp;Återställ text och ikon</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Ändra text</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>Välj ikonfil</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>Bilder (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Mellanrum</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Flexibelt mellanrum</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>Y&amp;inele: %1</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Simge seç</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Süzgeç:</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>Dosyadan…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>&amp;Metni değiştir…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>&amp;Simgeyi değiştir…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>Metni &amp;göster</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>Metni ve simgeyi sı&amp;fırla</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Metni değiştir</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Metin:</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>Simge dosyası seç</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>Resimler (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Boşluk</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Esnek boşluk</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>&amp;Повторити: %1</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>Вибір піктограми</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>&amp;Фільтр:</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>З файлу…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>Змінити &amp;текст…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>Змінити &amp;піктограму…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>По&amp;казувати текст</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>&amp;Скинути текст і піктограму</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>Зміна тексту</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Текст:</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>Вибір файлу піктограми</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>Зображення (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Проміжок</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>Гнучкий проміжок</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>重做 %1(&amp;O)</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>选择图标</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>筛选(&amp;F):</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>从文件…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>更改文本(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>更改图标(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>显示文本(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>重置文本和图标(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>更改文本</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>文本(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>选择图标文件</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>图像 (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>间隔</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>弹性间隔</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

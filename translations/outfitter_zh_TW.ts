@@ -227,6 +227,58 @@
         <source>Red&amp;o %1</source>
         <translation>重做 %1(&amp;O)</translation>
     </message>
+    <message>
+        <source>Choose Icon</source>
+        <translation>選擇圖示</translation>
+    </message>
+    <message>
+        <source>&amp;Filter:</source>
+        <translation>篩選(&amp;F):</translation>
+    </message>
+    <message>
+        <source>From File…</source>
+        <translation>從檔案…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Text…</source>
+        <translation>變更文字(&amp;T)…</translation>
+    </message>
+    <message>
+        <source>Change &amp;Icon…</source>
+        <translation>變更圖示(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Show Text</source>
+        <translation>顯示文字(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Text and Icon</source>
+        <translation>重設文字與圖示(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Change Text</source>
+        <translation>變更文字</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>文字(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Choose Icon File</source>
+        <translation>選擇圖示檔案</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.svg)</source>
+        <translation>影像 (*.png *.svg)</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>間隔</translation>
+    </message>
+    <message>
+        <source>Flexible Space</source>
+        <translation>彈性間隔</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

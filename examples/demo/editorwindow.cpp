@@ -328,8 +328,8 @@ void EditorWindow::createActions()
     configureAction = Outfitter::createConfigureAction(manager, this,
         Outfitter::ToolBarAppearance | Outfitter::DragAndDrop | Outfitter::ActionFilter
             | Outfitter::KeyboardNavigation | Outfitter::AccessibleLabels
-            | Outfitter::ResetToolBar | Outfitter::UndoRedo | Outfitter::TrackChanges
-            | Outfitter::ApplicationOrder);
+            | Outfitter::ActionProperties | Outfitter::Spacers | Outfitter::ResetToolBar
+            | Outfitter::UndoRedo | Outfitter::TrackChanges | Outfitter::ApplicationOrder);
     if (configureAction->icon().isNull())
         configureAction->setIcon(Icons::icon(Icons::Shape::ConfigureToolBars));
     manager->addAction(configureAction, settingsCategory);

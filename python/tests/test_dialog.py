@@ -5,7 +5,8 @@ import gc
 
 from savedstate import split
 
-from qt import NO_OPTIONS, LeftButton, Option, Outfitter, QAction, QtCore, QtTest, QtWidgets, sip
+from qt import (NO_OPTIONS, LeftButton, Option, Outfitter, QAction, QtCore, QtGui, QtTest,
+                QtWidgets, sip)
 
 
 def child(dialog, kind, name):
@@ -126,11 +127,13 @@ def test_options(editor):
     dialog.setOption(Option.ActionFilter, False)
     assert not dialog.testOption(Option.ActionFilter)
     every = (Option.DragAndDrop | Option.ActionFilter | Option.KeyboardNavigation
-             | Option.AccessibleLabels | Option.ToolBarAppearance)
+             | Option.AccessibleLabels | Option.ToolBarAppearance | Option.ActionProperties
+             | Option.Spacers)
     dialog.setOptions(every)
     assert dialog.options() == every
     for option in (Option.DragAndDrop, Option.ActionFilter, Option.KeyboardNavigation,
-                   Option.AccessibleLabels, Option.ToolBarAppearance):
+                   Option.AccessibleLabels, Option.ToolBarAppearance, Option.ActionProperties,
+                   Option.Spacers):
         assert dialog.testOption(option)
     dialog.setToolBarManager(editor.manager)
     show(dialog)
@@ -201,4 +204,62 @@ def test_history_tracking_reset_and_order_options(editor):
     assert not apply.isEnabled()
     dialog.setOption(Option.TrackChanges, False)
     assert apply.isEnabled()
+    dialog.close()
+
+
+def test_action_properties_menu_reaches_the_action(editor, qt_warnings):
+    # The offscreen platform cannot raise the popup menu nor grab the keyboard for it.
+    qt_warnings.expect('This plugin does not support raise()')
+    qt_warnings.expect('This plugin does not support grabbing the keyboard')
+    editor.manager.setExtendedStateEnabled(True)
+    dialog = Outfitter(editor.window, QtCore.Qt.WindowType.Dialog)
+    dialog.setToolBarManager(editor.manager)
+    dialog.setOption(Option.ActionProperties)
+    show(dialog)
+    choose_toolbar(dialog, editor.file_bar.windowTitle())
+    actions = child(dialog, QtWidgets.QListWidget, 'currentToolBarList')
+    # The user right-clicks the first item and turns "Show Text" off.
+    centre = actions.visualItemRect(actions.item(0)).center()
+    event = QtGui.QContextMenuEvent(QtGui.QContextMenuEvent.Reason.Mouse, centre,
+                                    actions.viewport().mapToGlobal(centre))
+    QtWidgets.QApplication.sendEvent(actions.viewport(), event)
+    menu = dialog.findChild(QtWidgets.QMenu, 'actionPropertiesMenu')
+    assert menu is not None and menu.isVisible()
+    show_text = menu.findChild(QAction, 'showTextAction')
+    assert show_text.isCheckable() and show_text.isChecked()
+    show_text.trigger()
+    menu.close()
+    assert editor.actions['file_new'].priority() == QAction.Priority.NormalPriority
+    click(dialog, QtWidgets.QPushButton, 'applyButton')
+    assert editor.actions['file_new'].priority() == QAction.Priority.LowPriority
+    # Kept in the extended state, and given back by resetToDefaults().
+    state = editor.manager.saveState()
+    editor.manager.resetToDefaults()
+    assert editor.actions['file_new'].priority() == QAction.Priority.NormalPriority
+    assert editor.manager.restoreState(state)
+    assert editor.actions['file_new'].priority() == QAction.Priority.LowPriority
+    dialog.close()
+
+
+def test_spacers_reach_the_toolbar_and_the_extended_state(editor):
+    editor.manager.setExtendedStateEnabled(True)
+    dialog = Outfitter(editor.window, QtCore.Qt.WindowType.Dialog)
+    dialog.setToolBarManager(editor.manager)
+    dialog.setOption(Option.Spacers)
+    show(dialog)
+    choose_toolbar(dialog, editor.file_bar.windowTitle())
+    choose_action(dialog, 'Flexible Space')
+    click(dialog, QtWidgets.QToolButton, 'rightButton')
+    click(dialog, QtWidgets.QToolButton, 'rightButton')
+    assert list_texts(dialog).count('Flexible Space') == 2
+    click(dialog, QtWidgets.QPushButton, 'applyButton')
+    spacers = [editor.file_bar.widgetForAction(a) for a in editor.file_bar.actions()
+               if isinstance(a, QtWidgets.QWidgetAction)]
+    assert [w.objectName() for w in spacers] == ['flexibleSpace', 'flexibleSpace']
+    state = editor.manager.saveState()
+    editor.manager.resetToDefaults()
+    assert not [a for a in editor.file_bar.actions() if isinstance(a, QtWidgets.QWidgetAction)]
+    assert editor.manager.restoreState(state)
+    assert len([a for a in editor.file_bar.actions()
+                if isinstance(a, QtWidgets.QWidgetAction)]) == 2
     dialog.close()
