@@ -63,5 +63,8 @@ QAction *Outfitter::createConfigureAction(
     // Text heuristics would move an action named "Configure…" into the application menu.
     action->setMenuRole(QAction::NoRole);
     new ConfigureActionHandler(action, manager, options);
+    // The short form gives the toolbars' context menu its entry as well.
+    if (manager && !manager->configureAction())
+        manager->setConfigureAction(action);
     return action;
 }

@@ -100,7 +100,8 @@ public:
     void resetToDefaults();
 
     // Keeps the toolbars, the main window's state and its geometry in QSettings() under the
-    // group. Call it once everything is registered: it restores the three at once (bytes it
+    // group, and turns the extended state and the context menu on (turn them off after it if
+    // need be). Call it once everything is registered: it restores the three at once (bytes it
     // refuses leave the defaults), then saves them after every Apply or OK of a dialog editing
     // this manager (the window's state once the event loop has run), whenever the main window
     // closes and when the application quits. Without a main window it only warns.
@@ -127,8 +128,8 @@ class OUTFITTER_EXPORT Outfitter : public QDialog
     Q_OBJECT
 
 public:
-    // Opt-in behaviour beyond the plain dialog; none is set by default. A plain C++ enum on
-    // purpose: the dialog's meta-object stays as it is.
+    // Opt-in behaviour beyond the plain dialog; none is set on a dialog by default. A plain C++
+    // enum on purpose: the dialog's meta-object stays as it is.
     enum Option {
         // Drag actions and the separator from the tree onto the current toolbar's list, within
         // that list, and back onto the tree to take them off.
@@ -151,7 +152,10 @@ public:
         // text position and icon size in the working copy. Apply gives the toolbars whose choice
         // changed their new look, Restore All puts back the registered ones; while the option is
         // off, Apply leaves the toolbars' looks alone.
-        ToolBarAppearance = 0x10
+        ToolBarAppearance = 0x10,
+        // Every option above; the default of createConfigureAction(). Later options join it.
+        AllOptions = DragAndDrop | ActionFilter | KeyboardNavigation | AccessibleLabels
+            | ToolBarAppearance
     };
     Q_DECLARE_FLAGS(Options, Option)
 
@@ -176,11 +180,13 @@ public:
     // Returns the options that are on.
     Options options() const;
 
-    // Returns a new "Configure Toolbars…" action owned by the parent. Triggering it opens a modal
-    // dialog for the manager with the options; the one dialog is kept, so it reopens as the user
-    // left it. The action disables itself when the manager is destroyed, and is disabled for none.
+    // Returns a new "Configure Toolbars…" action owned by the parent, and makes it the manager's
+    // configure action when the manager has none. Triggering it opens a modal dialog for the
+    // manager with the options (all by default; {} for the plain dialog); the one dialog is kept,
+    // so it reopens as the user left it, where it was. The action disables itself when the
+    // manager is destroyed, and is disabled for none.
     static QAction *createConfigureAction(
-        QtToolBarManager *manager, QWidget *parent, Options options = {});
+        QtToolBarManager *manager, QWidget *parent, Options options = AllOptions);
     // Loads the library's catalog for the locale's language and installs it on the application,
     // in place of one an earlier call installed. Returns false when there is none: English.
     static bool installTranslations(const QLocale &locale = QLocale());

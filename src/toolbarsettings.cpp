@@ -155,6 +155,10 @@ void QtToolBarManager::setAutoSaveSettings(const QString &group, int version)
                  "setMainWindow() first");
         return;
     }
+    // What a user of kept settings expects: additions to the default lists survive updates, and
+    // the toolbars have their menu.
+    setExtendedStateEnabled(true);
+    setContextMenuEnabled(true);
     // The old settings go first, so that only one object watches the window.
     d->settings.reset();
     d->settings = std::make_unique<ToolBarSettings>(this, window, group, version);
