@@ -173,7 +173,9 @@ def test_configure_action_defaults_to_every_option(editor):
     assert editor.manager.configureAction() is action
     action.trigger()
     dialog = [d for d in editor.window.findChildren(Outfitter) if d.isVisible()][0]
-    assert dialog.options() == Option.AllOptions
+    every = Option.AllOptions if hasattr(Option, '__members__') \
+        else Outfitter.Options(Option.AllOptions)
+    assert dialog.options() == every
     for option in (Option.DragAndDrop, Option.ActionFilter, Option.KeyboardNavigation,
                    Option.AccessibleLabels, Option.ToolBarAppearance):
         assert dialog.testOption(option)
