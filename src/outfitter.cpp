@@ -755,6 +755,16 @@ QList<OutfitterComponent::NamedWidget> OutfitterPrivate::namedWidgets() const
     return widgets;
 }
 
+QWidget *OutfitterPrivate::focusTarget(QWidget *view) const
+{
+    QWidget *target = nullptr;
+    forEachComponent([&target, view](const OutfitterComponent &c) {
+        if (!target)
+            target = c.focusTarget(view);
+    });
+    return target ? target : view;
+}
+
 bool OutfitterPrivate::isEnter(const QKeyEvent *event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

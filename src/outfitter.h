@@ -136,8 +136,10 @@ public:
         DragAndDrop = 0x1,
         // A field "actionFilter" above the tree: an action stays shown when each word typed occurs,
         // in any case, in its text or its category's name; the first match becomes current, Up
-        // and Down move over the shown actions, Return puts the current one on the toolbar. The
-        // text is cleared whenever the working copy is dropped.
+        // and Down move over the shown actions, Return puts the current one on the toolbar,
+        // Escape clears the text (in an empty field it cancels); Ctrl+F (QKeySequence::Find)
+        // anywhere in the dialog selects the field. The text is cleared whenever the working
+        // copy is dropped.
         ActionFilter = 0x2,
         // Tab leaves a view; keys for the commands in the view that has focus (current toolbar's
         // list: Delete, Backspace, Ctrl+Up/Down; tree: Return, Enter, Insert; toolbar list:

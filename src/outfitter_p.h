@@ -129,6 +129,9 @@ public:
     virtual QString keysOf(QWidget *) const { return QString(); }
     // The widgets this component added to the form that want an accessible name.
     virtual QList<NamedWidget> namedWidgets() const { return QList<NamedWidget>(); }
+    // The widget that takes the focus for the form view's label (its mnemonic); null when this
+    // component leaves that to the view.
+    virtual QWidget *focusTarget(QWidget *) const { return nullptr; }
 
 protected:
     OutfitterPrivate *const d;
@@ -229,6 +232,9 @@ public:
     QString keysOf(QWidget *button) const;
     // The widgets the components added that want an accessible name.
     QList<OutfitterComponent::NamedWidget> namedWidgets() const;
+    // The widget that takes the focus for the form view's label: the view, unless a component
+    // stands in for it.
+    QWidget *focusTarget(QWidget *view) const;
     // Return or Enter, on the main keys or the keypad.
     static bool isEnter(const QKeyEvent *event);
     // No modifier but the keypad's, which Enter carries.
