@@ -55,7 +55,7 @@ void ConfigureActionHandler::open()
 QAction *Outfitter::createConfigureAction(
     QtToolBarManager *manager, QWidget *parent, Options options)
 {
-    auto *action = new QAction(tr("Configure Toolbars…"), parent);
+    auto *action = new QAction(tr("&Configure Toolbars…"), parent);
     action->setObjectName(QStringLiteral("options_configure_toolbars"));
     const QString iconName = QStringLiteral("configure-toolbars");
     if (QIcon::hasThemeIcon(iconName))

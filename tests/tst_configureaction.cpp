@@ -102,7 +102,7 @@ void tst_ConfigureAction::cleanup()
 void tst_ConfigureAction::looksAsDocumented()
 {
     QAction *action = Outfitter::createConfigureAction(manager, window.get());
-    QCOMPARE(action->text(), QStringLiteral("Configure Toolbars\u2026"));
+    QCOMPARE(action->text(), QStringLiteral("&Configure Toolbars\u2026"));
     QCOMPARE(action->objectName(), QStringLiteral("options_configure_toolbars"));
     QCOMPARE(action->parent(), window.get());
     QVERIFY(action->isEnabled());
