@@ -917,8 +917,19 @@ void Outfitter::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // Restoring a minimised window is spontaneous and keeps the working copy.
     Q_D(Outfitter);
-    if (!event->spontaneous())
-        d->fillAll();
+    if (event->spontaneous())
+        return;
+    d->fillAll();
+    if (!d->sizedToTexts) {
+        d->sizedToTexts = true;
+        const QSize before = size();
+        d->fitFirstSize();
+        // Still centred where Qt centred it, unless the application placed the dialog.
+        if (size() != before && !testAttribute(Qt::WA_Moved)) {
+            move(pos() - QPoint((width() - before.width()) / 2, 0));
+            setAttribute(Qt::WA_Moved, false);
+        }
+    }
 }
 
 void Outfitter::hideEvent(QHideEvent *event)

@@ -171,6 +171,8 @@ public:
 
     void clearAll();
     void fillAll();
+    // Grows the dialog, at its first show, until its texts have the room they ask for.
+    void fitFirstSize();
     void updateButtons();
     void actionDestroyed(QAction *action) override;
     void dropWidgetAction(ToolBarEntry *entry, QAction *action);
@@ -301,6 +303,8 @@ public:
     std::vector<std::unique_ptr<OutfitterComponent>> components;
     // Left's and Right's arrows for the dialog's layout direction.
     std::unique_ptr<OutfitterArrows> arrows;
+    // The first show sized the dialog to its texts; later shows keep the size the user left.
+    bool sizedToTexts = false;
 };
 
 #endif // OUTFITTER_P_H

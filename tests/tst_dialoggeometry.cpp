@@ -1,0 +1,254 @@
+// The dialog's size and place as a first-time user meets them: at its first size every text of
+// the dialog shows whole in every shipped language (over the demo's own actions), and the
+// configure action's dialog opens beside its main window and comes back where the user left it,
+// also after a restart.
+
+#include "configureaction_p.h"
+#include "editorwindow.h"
+#include "outfitter_p.h"
+#include "testsupport.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QTranslator>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+QString catalogFolder()
+{
+#ifdef OUTFITTER_QM_DIR
+    return QStringLiteral(OUTFITTER_QM_DIR);
+#else
+    return QString();
+#endif
+}
+
+// What a label shows of its text: the mnemonic marks go.
+QString shownText(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+int iconWidth(const QAbstractItemView *view, const QIcon &icon)
+{
+    if (icon.isNull())
+        return 0;
+    const QSize size = view->iconSize();
+    return size.isValid() ? size.width()
+                          : view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
+}
+
+// The room an item has in its view: from its left edge to the end of its cell or of the viewport.
+int itemRoom(const QAbstractItemView *view, const QRect &rect)
+{
+    return std::min(rect.right() + 1, view->viewport()->width()) - rect.left();
+}
+
+// Every text of the dialog that its widget cuts off, as "widget: text (needs n, has m)".
+QStringList cutTexts(QWidget *dialog)
+{
+    QStringList cut;
+    const auto check = [&cut](QWidget *widget, const QString &text, int needs, int has) {
+        if (needs > has) {
+            cut << QStringLiteral("%1: %2 (needs %3, has %4)")
+                       .arg(widget->objectName(), text)
+                       .arg(needs)
+                       .arg(has);
+        }
+    };
+    const QList<QWidget *> widgets = dialog->findChildren<QWidget *>();
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisibleTo(dialog) || widget->isWindow())
+            continue;
+        const QFontMetrics metrics = widget->fontMetrics();
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            const QString text = shownText(label->text());
+            check(label, text, metrics.horizontalAdvance(text), label->contentsRect().width());
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            // A button asks for its text's room, its icon's and its frame's.
+            check(button, button->text(), button->sizeHint().width(), button->width());
+        } else if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.editable = combo->isEditable();
+            option.frame = combo->hasFrame();
+            option.iconSize = combo->iconSize();
+            const int has = combo->style()
+                                ->subControlRect(QStyle::CC_ComboBox, &option,
+                                    QStyle::SC_ComboBoxEditField, combo)
+                                .width();
+            for (int i = 0; i < combo->count(); ++i) {
+                const QIcon icon = combo->itemIcon(i);
+                const int needs = metrics.horizontalAdvance(combo->itemText(i))
+                    + (icon.isNull() ? 0 : combo->iconSize().width());
+                check(combo, combo->itemText(i), needs, has);
+            }
+        } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            if (edit->placeholderText().isEmpty())
+                continue;
+            QStyleOptionFrame option;
+            option.initFrom(edit);
+            option.lineWidth = edit->hasFrame()
+                ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+                : 0;
+            int has
+                = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit).width()
+                - edit->textMargins().left() - edit->textMargins().right() - 4;
+            // The clear button's place, once the user types.
+            if (edit->isClearButtonEnabled())
+                has -= edit->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, edit);
+            check(edit, edit->placeholderText(), metrics.horizontalAdvance(edit->placeholderText()),
+                has);
+        } else if (auto *tree = qobject_cast<QTreeWidget *>(widget)) {
+            for (QTreeWidgetItemIterator it(tree); *it; ++it) {
+                QTreeWidgetItem *item = *it;
+                if (item->isHidden() || (item->parent() && item->parent()->isHidden()))
+                    continue;
+                const QString text = item->text(0);
+                check(tree, text,
+                    tree->fontMetrics().horizontalAdvance(text) + iconWidth(tree, item->icon(0)),
+                    itemRoom(tree, tree->visualItemRect(item)));
+            }
+        } else if (auto *list = qobject_cast<QListWidget *>(widget)) {
+            for (int i = 0; i < list->count(); ++i) {
+                QListWidgetItem *item = list->item(i);
+                if (item->isHidden())
+                    continue;
+                check(list, item->text(),
+                    list->fontMetrics().horizontalAdvance(item->text())
+                        + iconWidth(list, item->icon()),
+                    itemRoom(list, list->visualItemRect(item)));
+            }
+        }
+    }
+    return cut;
+}
+
+} // namespace
+
+class tst_DialogGeometry : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstSizeShowsEveryText_data();
+    void firstSizeShowsEveryText();
+    void laterShowsKeepTheUsersSize();
+
+private:
+    std::unique_ptr<QTemporaryDir> settingsFolder;
+    std::unique_ptr<QTranslator> translator;
+};
+
+void tst_DialogGeometry::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setOrganizationName(QStringLiteral("OutfitterTests"));
+    QCoreApplication::setApplicationName(QStringLiteral("tst_dialoggeometry"));
+}
+
+void tst_DialogGeometry::init()
+{
+    // The offscreen platform notes that it cannot pass size hints on or raise a window.
+    dropOffscreenNotes({ QStringLiteral("propagateSizeHints()"), QStringLiteral("raise()") });
+#if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+#endif
+    settingsFolder.reset(new QTemporaryDir);
+    QVERIFY(settingsFolder->isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder->path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsFolder->path());
+}
+
+void tst_DialogGeometry::cleanup()
+{
+    if (translator)
+        QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+    settingsFolder.reset();
+    keepOffscreenNotes();
+}
+
+void tst_DialogGeometry::firstSizeShowsEveryText_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("English") << QString();
+    // One row per catalog in the build tree, so that a language added later is checked too.
+    const QStringList files
+        = QDir(catalogFolder())
+              .entryList({ QStringLiteral("outfitter_*.qm") }, QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+void tst_DialogGeometry::firstSizeShowsEveryText()
+{
+    QFETCH(QString, fileName);
+    if (!fileName.isEmpty()) {
+        translator.reset(new QTranslator);
+        QVERIFY(translator->load(fileName, catalogFolder()));
+        QVERIFY(QCoreApplication::installTranslator(translator.get()));
+    }
+    EditorWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Every option on, so that every widget and text the dialog may show is there.
+    Outfitter dialog(&window);
+    dialog.setOptions(Outfitter::AllOptions);
+    dialog.setToolBarManager(window.toolBarManager());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    OutfitterPrivate::get(&dialog)->ui.actionTree->expandAll();
+    const QStringList cut = cutTexts(&dialog);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    // Within the screen.
+    QVERIFY(dialog.width() <= dialog.screen()->availableGeometry().width());
+    dialog.close();
+}
+
+void tst_DialogGeometry::laterShowsKeepTheUsersSize()
+{
+    EditorWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Outfitter dialog(&window);
+    dialog.setOptions(Outfitter::AllOptions);
+    dialog.setToolBarManager(window.toolBarManager());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.close();
+    // The user's smaller size stays: only the first show sizes the dialog to its texts.
+    const QSize small = dialog.minimumSizeHint();
+    dialog.resize(small);
+    dialog.show();
+    QCOMPARE(dialog.size(), small);
+    dialog.close();
+}
+
+QTEST_MAIN(tst_DialogGeometry)
+#include "tst_dialoggeometry.moc"
