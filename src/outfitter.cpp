@@ -929,6 +929,8 @@ void Outfitter::showEvent(QShowEvent *event)
             move(pos() - QPoint((width() - before.width()) / 2, 0));
             setAttribute(Qt::WA_Moved, false);
         }
+        if (const std::function<void()> place = std::exchange(d->placeAtFirstShow, nullptr))
+            place();
     }
 }
 

@@ -43,6 +43,7 @@
 #include <QString>
 #include <QToolBar>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -305,6 +306,9 @@ public:
     std::unique_ptr<OutfitterArrows> arrows;
     // The first show sized the dialog to its texts; later shows keep the size the user left.
     bool sizedToTexts = false;
+    // Run once, at the first show, after the dialog has its first size: whoever made the dialog
+    // places it there (the configure action beside its main window).
+    std::function<void()> placeAtFirstShow;
 };
 
 #endif // OUTFITTER_P_H

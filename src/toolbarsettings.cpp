@@ -1,5 +1,6 @@
 // The auto-save of setAutoSaveSettings(): reading the manager's toolbars, the main window's state
-// and its geometry from the application's settings, and writing them back.
+// and its geometry (and the configure action's dialog's) from the application's settings, and
+// writing them back.
 
 #include "toolbarsettings_p.h"
 
@@ -120,6 +121,22 @@ void ToolBarSettings::write(bool withWindow)
         settings.setValue(QLatin1String(WindowStateKey), mainWindow->saveState(stateVersion));
         settings.setValue(QLatin1String(GeometryKey), mainWindow->saveGeometry());
     }
+    writeOut(settings, before);
+}
+
+QByteArray ToolBarSettings::dialogGeometry() const
+{
+    QSettings settings;
+    settings.beginGroup(settingsGroup);
+    return settings.value(QLatin1String(DialogGeometryKey)).toByteArray();
+}
+
+void ToolBarSettings::saveDialogGeometry(const QByteArray &geometry)
+{
+    QSettings settings;
+    const QSettings::Status before = settings.status();
+    settings.beginGroup(settingsGroup);
+    settings.setValue(QLatin1String(DialogGeometryKey), geometry);
     writeOut(settings, before);
 }
 

@@ -13,9 +13,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
@@ -145,7 +149,56 @@ QStringList cutTexts(QWidget *dialog)
     return cut;
 }
 
+// A small application: a main window with a menu bar, a toolbar at the top, a manager and the
+// configure action in its short form.
+struct Application
+{
+    explicit Application(const QRect &geometry, bool autoSave = true)
+    {
+        window.reset(new QMainWindow);
+        window->setObjectName(QStringLiteral("mainWindow"));
+        manager = new QtToolBarManager(window.get());
+        manager->setMainWindow(window.get());
+        QToolBar *toolBar = window->addToolBar(QStringLiteral("File"));
+        toolBar->setObjectName(QStringLiteral("fileToolBar"));
+        toolBar->addAction(QStringLiteral("Open"))->setObjectName(QStringLiteral("open"));
+        manager->addToolBar(toolBar, QStringLiteral("File"));
+        configure = Outfitter::createConfigureAction(manager, window.get());
+        window->menuBar()->addMenu(QStringLiteral("Settings"))->addAction(configure);
+        if (autoSave)
+            manager->setAutoSaveSettings();
+        window->setGeometry(geometry);
+        window->show();
+    }
+
+    // The configure action's dialog, opened as the user opens it.
+    Outfitter *open()
+    {
+        configure->trigger();
+        auto *handler = configure->findChild<ConfigureActionHandler *>();
+        return handler ? handler->dialog() : nullptr;
+    }
+
+    std::unique_ptr<QMainWindow> window;
+    QtToolBarManager *manager = nullptr;
+    QAction *configure = nullptr;
+};
+
+QRect screenRoom()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+// The bottom of the top toolbar area, on the screen.
+int belowTopToolBars(QMainWindow *window)
+{
+    auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("fileToolBar"));
+    return window->mapToGlobal(QPoint(0, toolBar->geometry().bottom() + 1)).y();
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QRect)
 
 class tst_DialogGeometry : public QObject
 {
@@ -159,6 +212,14 @@ private Q_SLOTS:
     void firstSizeShowsEveryText_data();
     void firstSizeShowsEveryText();
     void laterShowsKeepTheUsersSize();
+    void firstPlacement_data();
+    void firstPlacement();
+    void applicationsDialogOpensOverItsParent();
+    void keptWithinTheSession();
+    void keptAcrossARestart();
+    void geometryOffEveryScreenIgnored_data();
+    void geometryOffEveryScreenIgnored();
+    void withoutAutoSaveNothingIsWritten();
 
 private:
     std::unique_ptr<QTemporaryDir> settingsFolder;
@@ -248,6 +309,172 @@ void tst_DialogGeometry::laterShowsKeepTheUsersSize()
     dialog.show();
     QCOMPARE(dialog.size(), small);
     dialog.close();
+}
+
+enum class Placement { RightOfTheWindow, LeftOfTheWindow, BelowTheTopToolBars, Centred };
+Q_DECLARE_METATYPE(Placement)
+
+void tst_DialogGeometry::firstPlacement_data()
+{
+    const QRect room = screenRoom();
+    QVERIFY(room.width() >= 800 && room.height() >= 600);
+    QTest::addColumn<QRect>("windowGeometry");
+    QTest::addColumn<Placement>("placement");
+    QTest::newRow("room to the right")
+        << QRect(room.left(), room.top() + 40, 250, 300) << Placement::RightOfTheWindow;
+    QTest::newRow("room to the left only")
+        << QRect(room.right() + 1 - 250, room.top() + 40, 250, 300) << Placement::LeftOfTheWindow;
+    QTest::newRow("no room beside, room below the toolbars") << QRect(room.left() + 150, room.top(),
+        room.width() - 300, 120) << Placement::BelowTheTopToolBars;
+    QTest::newRow("no room beside nor below") << QRect(room.left(), room.top() + room.height() / 2,
+        room.width(), room.height() / 2) << Placement::Centred;
+}
+
+void tst_DialogGeometry::firstPlacement()
+{
+    QFETCH(QRect, windowGeometry);
+    QFETCH(Placement, placement);
+    Application app(windowGeometry);
+    QVERIFY(QTest::qWaitForWindowExposed(app.window.get()));
+    Outfitter *dialog = app.open();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    const QRect window = app.window->frameGeometry();
+    const QRect shown = dialog->frameGeometry();
+    // Qt's own placement keeps a dialog over its parent, the library's within the screen.
+    QVERIFY(placement == Placement::Centred || screenRoom().contains(shown));
+    switch (placement) {
+    case Placement::RightOfTheWindow:
+        QCOMPARE(shown.left(), window.right() + 1);
+        QCOMPARE(shown.top(), window.top());
+        break;
+    case Placement::LeftOfTheWindow:
+        QCOMPARE(shown.right() + 1, window.left());
+        QCOMPARE(shown.top(), window.top());
+        break;
+    case Placement::BelowTheTopToolBars:
+        QCOMPARE(shown.top(), belowTopToolBars(app.window.get()));
+        QVERIFY(qAbs(shown.center().x() - window.center().x()) <= 1);
+        break;
+    case Placement::Centred: {
+        // Where Qt opens any dialog of that size over the window.
+        dialog->close();
+        Outfitter other(app.window.get());
+        other.setOptions(Outfitter::AllOptions);
+        other.setToolBarManager(app.manager);
+        other.resize(dialog->size());
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        QCOMPARE(other.frameGeometry(), shown);
+        other.close();
+        break;
+    }
+    }
+    dialog->close();
+}
+
+void tst_DialogGeometry::applicationsDialogOpensOverItsParent()
+{
+    const QRect room = screenRoom();
+    Application app(QRect(room.left(), room.top() + 40, 250, 300));
+    QVERIFY(QTest::qWaitForWindowExposed(app.window.get()));
+    // A dialog the application shows itself opens over its parent, as it always did.
+    Outfitter dialog(app.window.get());
+    dialog.setToolBarManager(app.manager);
+    dialog.setOptions(Outfitter::AllOptions);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QRect window = app.window->frameGeometry();
+    const QRect shown = dialog.frameGeometry();
+    QVERIFY(qAbs(shown.center().x() - window.center().x()) <= 1 || shown.left() == room.left()
+        || shown.right() == room.right());
+    QVERIFY(shown.left() < window.right());
+    dialog.close();
+    QVERIFY(QSettings().value(QStringLiteral("Toolbars/dialogGeometry")).isNull());
+}
+
+void tst_DialogGeometry::keptWithinTheSession()
+{
+    const QRect room = screenRoom();
+    Application app(QRect(room.left(), room.top() + 40, 250, 300));
+    QVERIFY(QTest::qWaitForWindowExposed(app.window.get()));
+    Outfitter *dialog = app.open();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    // The user moves and resizes it, and closes it.
+    const QRect chosen(
+        room.left() + 30, room.top() + 20, dialog->width() + 40, dialog->height() + 10);
+    dialog->setGeometry(chosen);
+    dialog->close();
+    QCOMPARE(app.open(), dialog);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(dialog->geometry(), chosen);
+    dialog->close();
+}
+
+void tst_DialogGeometry::keptAcrossARestart()
+{
+    const QRect room = screenRoom();
+    const QRect windowGeometry(room.left(), room.top() + 40, 250, 300);
+    QRect chosen;
+    {
+        Application first(windowGeometry);
+        QVERIFY(QTest::qWaitForWindowExposed(first.window.get()));
+        Outfitter *dialog = first.open();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        chosen = QRect(
+            room.left() + 300, room.top() + 50, dialog->width() + 30, dialog->height() + 20);
+        dialog->setGeometry(chosen);
+        dialog->close();
+        QVERIFY(!QSettings().value(QStringLiteral("Toolbars/dialogGeometry")).isNull());
+    }
+    Application second(windowGeometry);
+    QVERIFY(QTest::qWaitForWindowExposed(second.window.get()));
+    Outfitter *dialog = second.open();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->geometry(), chosen);
+    dialog->close();
+}
+
+void tst_DialogGeometry::geometryOffEveryScreenIgnored_data()
+{
+    QTest::addColumn<QByteArray>("geometry");
+    const QRect room = screenRoom();
+    const auto savedAt = [](const QRect &geometry) {
+        QWidget widget;
+        widget.setGeometry(geometry);
+        return widget.saveGeometry();
+    };
+    QTest::newRow("far right") << savedAt(QRect(room.right() + 2000, room.top(), 500, 450));
+    QTest::newRow("far above") << savedAt(QRect(room.left(), room.top() - 3000, 500, 450));
+    QTest::newRow("not a geometry") << QByteArray("not a geometry");
+}
+
+void tst_DialogGeometry::geometryOffEveryScreenIgnored()
+{
+    QFETCH(QByteArray, geometry);
+    QSettings().setValue(QStringLiteral("Toolbars/dialogGeometry"), geometry);
+    const QRect room = screenRoom();
+    Application app(QRect(room.left(), room.top() + 40, 250, 300));
+    QVERIFY(QTest::qWaitForWindowExposed(app.window.get()));
+    Outfitter *dialog = app.open();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    // Placed as the first time: beside the window.
+    QCOMPARE(dialog->frameGeometry().left(), app.window->frameGeometry().right() + 1);
+    QVERIFY(room.contains(dialog->frameGeometry()));
+    dialog->close();
+}
+
+void tst_DialogGeometry::withoutAutoSaveNothingIsWritten()
+{
+    const QRect room = screenRoom();
+    Application app(QRect(room.left(), room.top() + 40, 250, 300), false);
+    QVERIFY(QTest::qWaitForWindowExposed(app.window.get()));
+    Outfitter *dialog = app.open();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    // Still beside the window.
+    QCOMPARE(dialog->frameGeometry().left(), app.window->frameGeometry().right() + 1);
+    dialog->close();
+    QVERIFY(QSettings().allKeys().isEmpty());
 }
 
 QTEST_MAIN(tst_DialogGeometry)
