@@ -1,5 +1,5 @@
 // The dialog's first size: at its first show it grows until every text of its widgets, and of
-// the items its views hold, has the room it asks for, within the screen.
+// the items its views hold, has the room it asks for, as far as the screen allows.
 
 #include "outfitter_p.h"
 
@@ -100,22 +100,27 @@ void OutfitterPrivate::fitFirstSize()
         return;
     const QScreen *screen = q->screen();
     const int widest = screen ? screen->availableGeometry().width() : QWIDGETSIZE_MAX;
-    // The grid shares out what the dialog grows by: a few rounds give each column its part.
-    int lastShortfall = QWIDGETSIZE_MAX;
-    for (int round = 0; round < 8; ++round) {
+    // A widget short of room keeps what its texts need as its least width, so that the grid
+    // gives it that at this size and at any the user chooses later. A second round covers the
+    // widgets whose room a first one changed (a view that lost its scroll bar).
+    for (int round = 0; round < 3; ++round) {
         layout->activate();
-        int shortfall = 0;
+        bool anyShort = false;
         const QList<QWidget *> widgets = q->findChildren<QWidget *>();
         for (QWidget *widget : widgets) {
             if (!widget->isVisibleTo(q) || widget->isWindow())
                 continue;
-            shortfall = std::max(shortfall, neededWidth(widget) - widget->width());
+            const int needed = neededWidth(widget);
+            if (needed > widget->width() && needed > widget->minimumWidth()) {
+                widget->setMinimumWidth(needed);
+                anyShort = true;
+            }
         }
-        const int width = std::min(q->width() + shortfall, std::max(widest, q->width()));
-        // A widget that growing does not widen stops it.
-        if (shortfall <= 0 || shortfall >= lastShortfall || width == q->width())
+        if (!anyShort)
             return;
-        lastShortfall = shortfall;
+        layout->activate();
+        const int width = std::min(
+            std::max(q->width(), layout->minimumSize().width()), std::max(widest, q->width()));
         q->resize(width, q->height());
     }
 }

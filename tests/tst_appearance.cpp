@@ -71,6 +71,12 @@ QSize square(int baseExtent)
     return QSize(extent, extent);
 }
 
+// An entry of the icon sizes, naming the pixels of the base extent on this screen.
+QString sized(const char *text, int baseExtent)
+{
+    return QString::fromLatin1(text).arg(ToolBarStyling::scaledExtent(baseExtent, nullptr));
+}
+
 // The next widget of the tab chain that the form names, past the views' own parts.
 QWidget *nextNamed(QWidget *widget)
 {
@@ -322,9 +328,8 @@ void tst_Appearance::onPlacesLabelledCombosUnderTheList()
     for (int i = 0; i < iconSize->count(); ++i)
         sizes << iconSize->itemText(i);
     QCOMPARE(sizes,
-        QStringList({ QStringLiteral("Default"), QStringLiteral("Small (16 px)"),
-            QStringLiteral("Medium (22 px)"), QStringLiteral("Large (32 px)"),
-            QStringLiteral("Huge (48 px)") }));
+        QStringList({ QStringLiteral("Default"), sized("Small (%1 px)", 16),
+            sized("Medium (%1 px)", 22), sized("Large (%1 px)", 32), sized("Huge (%1 px)", 48) }));
 
     const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
     QStringList buddied;
@@ -377,7 +382,7 @@ void tst_Appearance::combosShowTheCurrentToolBar()
     auto *iconSize = child<QComboBox>("iconSizeCombo");
     selectToolBar(editBar);
     QCOMPARE(textPosition->currentText(), QStringLiteral("Text beside icons"));
-    QCOMPARE(iconSize->currentText(), QStringLiteral("Large (32 px)"));
+    QCOMPARE(iconSize->currentText(), sized("Large (%1 px)", 32));
     selectToolBar(fileBar);
     QCOMPARE(textPosition->currentText(), QStringLiteral("Icons only"));
     QCOMPARE(iconSize->currentText(), QStringLiteral("Default"));
@@ -536,7 +541,7 @@ void tst_Appearance::restoreAllPutsRegisteredLooksBack()
     selectToolBar(editBar);
     QCOMPARE(
         child<QComboBox>("textPositionCombo")->currentText(), QStringLiteral("Text beside icons"));
-    QCOMPARE(child<QComboBox>("iconSizeCombo")->currentText(), QStringLiteral("Large (32 px)"));
+    QCOMPARE(child<QComboBox>("iconSizeCombo")->currentText(), sized("Large (%1 px)", 32));
     // Nothing reaches the toolbars before Apply.
     QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonTextOnly);
     applyButton()->click();
@@ -622,9 +627,9 @@ void tst_Appearance::contextMenuShowsEntries()
             QStringLiteral("Text &Beside Icons"), QStringLiteral("Text &Under Icons"),
             QStringLiteral("&Follow Style") }));
     QCOMPARE(actionTexts(subMenu(menu, "iconSizeMenu")),
-        QStringList({ QStringLiteral("&Default"), QStringLiteral("&Small (16 px)"),
-            QStringLiteral("&Medium (22 px)"), QStringLiteral("&Large (32 px)"),
-            QStringLiteral("&Huge (48 px)") }));
+        QStringList(
+            { QStringLiteral("&Default"), sized("&Small (%1 px)", 16), sized("&Medium (%1 px)", 22),
+                sized("&Large (%1 px)", 32), sized("&Huge (%1 px)", 48) }));
     menu->close();
 }
 
@@ -635,11 +640,11 @@ void tst_Appearance::contextMenuChecksCurrent_data()
     QTest::addColumn<QString>("checkedStyle");
     QTest::addColumn<QString>("checkedSize");
 
-    QTest::newRow("as registered") << -1 << QSize() << QStringLiteral("Text &Beside Icons")
-                                   << QStringLiteral("&Large (32 px)");
+    QTest::newRow("as registered")
+        << -1 << QSize() << QStringLiteral("Text &Beside Icons") << sized("&Large (%1 px)", 32);
     QTest::newRow("text under, small")
         << int(Qt::ToolButtonTextUnderIcon) << square(16) << QStringLiteral("Text &Under Icons")
-        << QStringLiteral("&Small (16 px)");
+        << sized("&Small (%1 px)", 16);
     QTest::newRow("follow style, main window's size")
         << int(Qt::ToolButtonFollowStyle) << QMainWindow().iconSize()
         << QStringLiteral("&Follow Style") << QStringLiteral("&Default");
@@ -717,10 +722,10 @@ void tst_Appearance::contextMenuIconSize_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("small") << QStringLiteral("&Small (16 px)") << square(16);
-    QTest::newRow("medium") << QStringLiteral("&Medium (22 px)") << square(22);
-    QTest::newRow("large") << QStringLiteral("&Large (32 px)") << square(32);
-    QTest::newRow("huge") << QStringLiteral("&Huge (48 px)") << square(48);
+    QTest::newRow("small") << sized("&Small (%1 px)", 16) << square(16);
+    QTest::newRow("medium") << sized("&Medium (%1 px)", 22) << square(22);
+    QTest::newRow("large") << sized("&Large (%1 px)", 32) << square(32);
+    QTest::newRow("huge") << sized("&Huge (%1 px)", 48) << square(48);
     QTest::newRow("default") << QStringLiteral("&Default") << QSize();
 }
 

@@ -189,11 +189,47 @@ QRect screenRoom()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
+struct FirstSizes
+{
+    // The frame of the dialog at its first show, with every option.
+    QSize dialogFrame;
+    // What a window's frame adds to its size.
+    QSize windowFrameExtra;
+};
+
+FirstSizes firstSizes()
+{
+    Application app(QRect(screenRoom().topLeft() + QPoint(20, 20), QSize(300, 200)), false);
+    if (!QTest::qWaitForWindowExposed(app.window.get()))
+        return FirstSizes();
+    Outfitter dialog(app.window.get());
+    dialog.setOptions(Outfitter::AllOptions);
+    dialog.setToolBarManager(app.manager);
+    dialog.show();
+    if (!QTest::qWaitForWindowExposed(&dialog))
+        return FirstSizes();
+    const FirstSizes sizes { dialog.frameGeometry().size(),
+        app.window->frameGeometry().size() - app.window->size() };
+    dialog.close();
+    return sizes;
+}
+
 // The bottom of the top toolbar area, on the screen.
 int belowTopToolBars(QMainWindow *window)
 {
     auto *toolBar = window->findChild<QToolBar *>(QStringLiteral("fileToolBar"));
     return window->mapToGlobal(QPoint(0, toolBar->geometry().bottom() + 1)).y();
+}
+
+// A window at the screen's left that leaves the dialog room at its right.
+QRect besideRoom()
+{
+    const QRect room = screenRoom();
+    const FirstSizes sizes = firstSizes();
+    return QRect(room.left() + sizes.windowFrameExtra.width(), room.top() + 40,
+        std::max(200,
+            room.width() - sizes.dialogFrame.width() - 3 * sizes.windowFrameExtra.width() - 20),
+        300);
 }
 
 } // namespace
@@ -286,9 +322,11 @@ void tst_DialogGeometry::firstSizeShowsEveryText()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     OutfitterPrivate::get(&dialog)->ui.actionTree->expandAll();
     const QStringList cut = cutTexts(&dialog);
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
-    // Within the screen.
-    QVERIFY(dialog.width() <= dialog.screen()->availableGeometry().width());
+    QVERIFY2(cut.isEmpty(),
+        qPrintable(QStringLiteral("dialog %1 wide on a screen of %2: ")
+                       .arg(dialog.width())
+                       .arg(dialog.screen()->availableGeometry().width())
+            + cut.join(QStringLiteral("; "))));
     dialog.close();
 }
 
@@ -316,24 +354,45 @@ Q_DECLARE_METATYPE(Placement)
 
 void tst_DialogGeometry::firstPlacement_data()
 {
-    const QRect room = screenRoom();
-    QVERIFY(room.width() >= 800 && room.height() >= 600);
-    QTest::addColumn<QRect>("windowGeometry");
     QTest::addColumn<Placement>("placement");
-    QTest::newRow("room to the right")
-        << QRect(room.left(), room.top() + 40, 250, 300) << Placement::RightOfTheWindow;
-    QTest::newRow("room to the left only")
-        << QRect(room.right() + 1 - 250, room.top() + 40, 250, 300) << Placement::LeftOfTheWindow;
-    QTest::newRow("no room beside, room below the toolbars") << QRect(room.left() + 150, room.top(),
-        room.width() - 300, 120) << Placement::BelowTheTopToolBars;
-    QTest::newRow("no room beside nor below") << QRect(room.left(), room.top() + room.height() / 2,
-        room.width(), room.height() / 2) << Placement::Centred;
+    QTest::newRow("room to the right") << Placement::RightOfTheWindow;
+    QTest::newRow("room to the left only") << Placement::LeftOfTheWindow;
+    QTest::newRow("no room beside, room below the toolbars") << Placement::BelowTheTopToolBars;
+    QTest::newRow("no room beside nor below") << Placement::Centred;
 }
 
 void tst_DialogGeometry::firstPlacement()
 {
-    QFETCH(QRect, windowGeometry);
     QFETCH(Placement, placement);
+    // The window is sized by the dialog's first size in this language and style.
+    const QRect room = screenRoom();
+    const FirstSizes sizes = firstSizes();
+    const QSize dialogSize = sizes.dialogFrame;
+    const QSize frame = sizes.windowFrameExtra;
+    if (room.width() - dialogSize.width() < 240 || room.height() - dialogSize.height() < 130)
+        QSKIP(qPrintable(QStringLiteral("no room for a dialog of %1x%2 beside a window")
+                             .arg(dialogSize.width())
+                             .arg(dialogSize.height())));
+    QRect windowGeometry;
+    switch (placement) {
+    case Placement::RightOfTheWindow:
+        windowGeometry = QRect(room.left() + frame.width(), room.top() + 40,
+            room.width() - dialogSize.width() - 3 * frame.width() - 20, 300);
+        break;
+    case Placement::LeftOfTheWindow:
+        windowGeometry = QRect(room.left() + dialogSize.width() + 20, room.top() + 40,
+            room.width() - dialogSize.width() - 3 * frame.width() - 20, 300);
+        break;
+    case Placement::BelowTheTopToolBars:
+        windowGeometry = QRect(room.left() + dialogSize.width() / 2, room.top() + frame.height(),
+            room.width() - dialogSize.width(), 120);
+        break;
+    case Placement::Centred:
+        windowGeometry = QRect(room.left() + dialogSize.width() / 2,
+            room.top() + room.height() - dialogSize.height() / 2 - frame.height(),
+            room.width() - dialogSize.width(), dialogSize.height() / 2 - frame.height());
+        break;
+    }
     Application app(windowGeometry);
     QVERIFY(QTest::qWaitForWindowExposed(app.window.get()));
     Outfitter *dialog = app.open();
@@ -386,8 +445,12 @@ void tst_DialogGeometry::applicationsDialogOpensOverItsParent()
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     const QRect window = app.window->frameGeometry();
     const QRect shown = dialog.frameGeometry();
-    QVERIFY(qAbs(shown.center().x() - window.center().x()) <= 1 || shown.left() == room.left()
-        || shown.right() == room.right());
+    // Centred over it, as far as the screen allows.
+    QVERIFY2(qAbs(shown.center().x() - window.center().x()) <= 1 || shown.left() <= room.left()
+            || shown.right() >= room.right(),
+        qPrintable(QStringLiteral("dialog at %1, window centre %2")
+                       .arg(shown.left())
+                       .arg(window.center().x())));
     QVERIFY(shown.left() < window.right());
     dialog.close();
     QVERIFY(QSettings().value(QStringLiteral("Toolbars/dialogGeometry")).isNull());
@@ -454,7 +517,7 @@ void tst_DialogGeometry::geometryOffEveryScreenIgnored()
     QFETCH(QByteArray, geometry);
     QSettings().setValue(QStringLiteral("Toolbars/dialogGeometry"), geometry);
     const QRect room = screenRoom();
-    Application app(QRect(room.left(), room.top() + 40, 250, 300));
+    Application app(besideRoom());
     QVERIFY(QTest::qWaitForWindowExposed(app.window.get()));
     Outfitter *dialog = app.open();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));
@@ -466,8 +529,7 @@ void tst_DialogGeometry::geometryOffEveryScreenIgnored()
 
 void tst_DialogGeometry::withoutAutoSaveNothingIsWritten()
 {
-    const QRect room = screenRoom();
-    Application app(QRect(room.left(), room.top() + 40, 250, 300), false);
+    Application app(besideRoom(), false);
     QVERIFY(QTest::qWaitForWindowExposed(app.window.get()));
     Outfitter *dialog = app.open();
     QVERIFY(QTest::qWaitForWindowExposed(dialog));

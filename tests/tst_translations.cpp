@@ -3,6 +3,7 @@
 
 #include "outfitter_p.h"
 #include "testsupport.h"
+#include "toolbarappearance_p.h"
 #include "toolbarcontextmenu_p.h"
 #include "toolbarmanager_p.h"
 #include "translations_p.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QToolBar>
 #include <QToolButton>
@@ -36,20 +38,22 @@ const char *const CustomToolBarText = "Custom Toolbar";
 const char *const ManagerContext = "QtToolBarManager";
 
 // The toolbar appearance texts: the dialog's choosers, then the toolbars' context menu.
-// The sizes name their pixels (offscreen: 96 dots per inch).
+// The sizes name their pixels on the screen.
 const char *const ChooserTexts[] = { "Text position", "Icon size", "Icons only", "Text only",
     "Text beside icons", "Text under icons", "Follow style", "Default", "Small (%1 px)",
     "Medium (%1 px)", "Large (%1 px)", "Huge (%1 px)" };
 const char *const MenuTexts[] = { "&Text Position", "Icon &Size", "&Icons Only", "&Text Only",
     "Text &Beside Icons", "Text &Under Icons", "&Follow Style", "&Default", "&Small (%1 px)",
     "&Medium (%1 px)", "&Large (%1 px)", "&Huge (%1 px)", "&Lock Toolbar Positions" };
-const int Pixels[] = { 16, 22, 32, 48 };
+const int BaseExtents[] = { 16, 22, 32, 48 };
 const char *const ConfigureText = "&Configure Toolbars\u2026";
 
 // The text with the pixels of the size it names, if it names one.
 QString withPixels(const QString &text, int sizeIndex)
 {
-    return text.contains(QLatin1String("%1")) ? text.arg(Pixels[sizeIndex]) : text;
+    return text.contains(QLatin1String("%1"))
+        ? text.arg(ToolBarStyling::scaledExtent(BaseExtents[sizeIndex], nullptr))
+        : text;
 }
 
 // Every text the dialog shows, with where it shows. A few may rightly read as in English: French
@@ -307,7 +311,10 @@ void tst_Translations::separatorAndNewToolBarComeOutTranslated()
     install(fileName);
     Outfitter dialog;
     dialog.setToolBarManager(manager);
-    expectShowWarning(&dialog);
+    // The offscreen platform notes each change of the window's least size: in a long language
+    // the first show widens the dialog for its texts.
+    dropOffscreenNotes({ QStringLiteral("propagateSizeHints()") });
+    const auto keepNotes = qScopeGuard([]() { keepOffscreenNotes(); });
     dialog.show();
     const OutfitterForm &ui = OutfitterPrivate::get(&dialog)->ui;
 
