@@ -76,18 +76,20 @@ public:
     // dropping names it cannot find. Returns true when all was read, else false: nothing changed,
     // unless only the custom section's marker was bad (the default toolbars are then set).
     bool restoreState(const QByteArray &state, int version = 0);
-    // Off by default. When on, saveState() writes its usual bytes followed by an extension block
-    // that readers of the plain format ignore. The block records each default toolbar's default
-    // list, so that restoring after an update adds the actions new to a default list where the
-    // user's list leaves room for them. restoreState() honours a block whatever this says.
+    // Off by default (setAutoSaveSettings() turns it on). When on, saveState() writes its usual
+    // bytes followed by an extension block that readers of the plain format ignore. The block
+    // records each default toolbar's default list, so that restoring after an update adds the
+    // actions new to a default list where the user's list leaves room for them. restoreState()
+    // honours a block whatever this says.
     void setExtendedStateEnabled(bool enabled);
     // Returns whether saveState() writes the extension block.
     bool isExtendedStateEnabled() const;
 
-    // Turns on or off (the default) a context menu on the managed toolbars of the main window:
-    // the main window's own popup menu (createPopupMenu()), then the text position and icon size
-    // of the toolbar under the pointer, "Lock Toolbar Positions" and the configure action. A
-    // choice takes effect at once. Off, the main window behaves as it does without the manager.
+    // Turns on or off (the default, until setAutoSaveSettings()) a context menu on the managed
+    // toolbars of the main window: the main window's own popup menu (createPopupMenu()), then the
+    // text position and icon size of the toolbar under the pointer, "Lock Toolbar Positions" and
+    // the configure action. A choice takes effect at once. Off, the main window behaves as it
+    // does without the manager.
     void setContextMenuEnabled(bool enabled);
     // Returns whether the context menu is on.
     bool isContextMenuEnabled() const;
@@ -100,11 +102,12 @@ public:
     void resetToDefaults();
 
     // Keeps the toolbars, the main window's state and its geometry in QSettings() under the
-    // group, and turns the extended state and the context menu on (turn them off after it if
-    // need be). Call it once everything is registered: it restores the three at once (bytes it
-    // refuses leave the defaults), then saves them after every Apply or OK of a dialog editing
-    // this manager (the window's state once the event loop has run), whenever the main window
-    // closes and when the application quits. Without a main window it only warns.
+    // group, with the size and place of the configure action's dialog, and turns the extended
+    // state and the context menu on (turn them off after it if need be). Call it once everything
+    // is registered: it restores the three at once (bytes it refuses leave the defaults), then
+    // saves them after every Apply or OK of a dialog editing this manager (the window's state
+    // once the event loop has run), whenever the main window closes and when the application
+    // quits. Without a main window it only warns.
     void setAutoSaveSettings(const QString &group = QStringLiteral("Toolbars"), int version = 0);
     // Returns whether setAutoSaveSettings() took effect and its main window still exists.
     bool autoSaveSettings() const;
@@ -156,8 +159,8 @@ public:
         // off, Apply leaves the toolbars' looks alone.
         ToolBarAppearance = 0x10,
         // Every option above; the default of createConfigureAction(). Later options join it.
-        AllOptions = DragAndDrop | ActionFilter | KeyboardNavigation | AccessibleLabels
-            | ToolBarAppearance
+        AllOptions
+        = DragAndDrop | ActionFilter | KeyboardNavigation | AccessibleLabels | ToolBarAppearance
     };
     Q_DECLARE_FLAGS(Options, Option)
 
