@@ -906,6 +906,16 @@ QList<OutfitterComponent::NamedWidget> OutfitterPrivate::namedWidgets() const
     return widgets;
 }
 
+QWidget *OutfitterPrivate::focusTarget(QWidget *view) const
+{
+    QWidget *target = nullptr;
+    forEachComponent([&target, view](const OutfitterComponent &c) {
+        if (!target)
+            target = c.focusTarget(view);
+    });
+    return target ? target : view;
+}
+
 bool OutfitterPrivate::isEnter(const QKeyEvent *event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -1058,8 +1068,21 @@ void Outfitter::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // Restoring a minimised window is spontaneous and keeps the working copy.
     Q_D(Outfitter);
-    if (!event->spontaneous())
-        d->fillAll();
+    if (event->spontaneous())
+        return;
+    d->fillAll();
+    if (!d->sizedToTexts) {
+        d->sizedToTexts = true;
+        const QSize before = size();
+        d->fitFirstSize();
+        // Still centred where Qt centred it, unless the application placed the dialog.
+        if (size() != before && !testAttribute(Qt::WA_Moved)) {
+            move(pos() - QPoint((width() - before.width()) / 2, 0));
+            setAttribute(Qt::WA_Moved, false);
+        }
+        if (const std::function<void()> place = std::exchange(d->placeAtFirstShow, nullptr))
+            place();
+    }
 }
 
 void Outfitter::hideEvent(QHideEvent *event)

@@ -76,18 +76,20 @@ public:
     // dropping names it cannot find. Returns true when all was read, else false: nothing changed,
     // unless only the custom section's marker was bad (the default toolbars are then set).
     bool restoreState(const QByteArray &state, int version = 0);
-    // Off by default. When on, saveState() writes its usual bytes followed by an extension block
-    // that readers of the plain format ignore. The block records each default toolbar's default
-    // list, so that restoring after an update adds the actions new to a default list where the
-    // user's list leaves room for them. restoreState() honours a block whatever this says.
+    // Off by default (setAutoSaveSettings() turns it on). When on, saveState() writes its usual
+    // bytes followed by an extension block that readers of the plain format ignore. The block
+    // records each default toolbar's default list, so that restoring after an update adds the
+    // actions new to a default list where the user's list leaves room for them. restoreState()
+    // honours a block whatever this says.
     void setExtendedStateEnabled(bool enabled);
     // Returns whether saveState() writes the extension block.
     bool isExtendedStateEnabled() const;
 
-    // Turns on or off (the default) a context menu on the managed toolbars of the main window:
-    // the main window's own popup menu (createPopupMenu()), then the text position and icon size
-    // of the toolbar under the pointer, "Lock Toolbar Positions" and the configure action. A
-    // choice takes effect at once. Off, the main window behaves as it does without the manager.
+    // Turns on or off (the default, until setAutoSaveSettings()) a context menu on the managed
+    // toolbars of the main window: the main window's own popup menu (createPopupMenu()), then the
+    // text position and icon size of the toolbar under the pointer, "Lock Toolbar Positions" and
+    // the configure action. A choice takes effect at once. Off, the main window behaves as it
+    // does without the manager.
     void setContextMenuEnabled(bool enabled);
     // Returns whether the context menu is on.
     bool isContextMenuEnabled() const;
@@ -100,10 +102,12 @@ public:
     void resetToDefaults();
 
     // Keeps the toolbars, the main window's state and its geometry in QSettings() under the
-    // group. Call it once everything is registered: it restores the three at once (bytes it
-    // refuses leave the defaults), then saves them after every Apply or OK of a dialog editing
-    // this manager (the window's state once the event loop has run), whenever the main window
-    // closes and when the application quits. Without a main window it only warns.
+    // group, with the size and place of the configure action's dialog, and turns the extended
+    // state and the context menu on (turn them off after it if need be). Call it once everything
+    // is registered: it restores the three at once (bytes it refuses leave the defaults), then
+    // saves them after every Apply or OK of a dialog editing this manager (the window's state
+    // once the event loop has run), whenever the main window closes and when the application
+    // quits. Without a main window it only warns.
     void setAutoSaveSettings(const QString &group = QStringLiteral("Toolbars"), int version = 0);
     // Returns whether setAutoSaveSettings() took effect and its main window still exists.
     bool autoSaveSettings() const;
@@ -127,16 +131,18 @@ class OUTFITTER_EXPORT Outfitter : public QDialog
     Q_OBJECT
 
 public:
-    // Opt-in behaviour beyond the plain dialog; none is set by default. A plain C++ enum on
-    // purpose: the dialog's meta-object stays as it is.
+    // Opt-in behaviour beyond the plain dialog; none is set on a dialog by default. A plain C++
+    // enum on purpose: the dialog's meta-object stays as it is.
     enum Option {
         // Drag actions and the separator from the tree onto the current toolbar's list, within
         // that list, and back onto the tree to take them off.
         DragAndDrop = 0x1,
         // A field "actionFilter" above the tree: an action stays shown when each word typed occurs,
         // in any case, in its text or its category's name; the first match becomes current, Up
-        // and Down move over the shown actions, Return puts the current one on the toolbar. The
-        // text is cleared whenever the working copy is dropped.
+        // and Down move over the shown actions, Return puts the current one on the toolbar,
+        // Escape clears the text (in an empty field it cancels); Ctrl+F (QKeySequence::Find)
+        // anywhere in the dialog selects the field. The text is cleared whenever the working
+        // copy is dropped.
         ActionFilter = 0x2,
         // Tab leaves a view; keys for the commands in the view that has focus (current toolbar's
         // list: Delete, Backspace, Ctrl+Up/Down; tree: Return, Enter, Insert; toolbar list:
@@ -172,7 +178,11 @@ public:
         // The tree lists categories as first registered and a category's actions in the order of
         // the toolbars, then of registration; the toolbar list follows the main window's order,
         // then custom toolbars in creation order, and opens on its first toolbar.
-        ApplicationOrder = 0x800
+        ApplicationOrder = 0x800,
+        // Every option above; the default of createConfigureAction(). Later options join it.
+        AllOptions = DragAndDrop | ActionFilter | KeyboardNavigation | AccessibleLabels
+            | ToolBarAppearance | Spacers | ActionProperties | ResetToolBar | UndoRedo
+            | TrackChanges | ApplicationOrder
     };
     Q_DECLARE_FLAGS(Options, Option)
 
@@ -197,11 +207,13 @@ public:
     // Returns the options that are on.
     Options options() const;
 
-    // Returns a new "Configure Toolbars…" action owned by the parent. Triggering it opens a modal
-    // dialog for the manager with the options; the one dialog is kept, so it reopens as the user
-    // left it. The action disables itself when the manager is destroyed, and is disabled for none.
+    // Returns a new "Configure Toolbars…" action owned by the parent, and makes it the manager's
+    // configure action when the manager has none. Triggering it opens a modal dialog for the
+    // manager with the options (all by default; {} for the plain dialog); the one dialog is kept,
+    // so it reopens as the user left it, where it was. The action disables itself when the
+    // manager is destroyed, and is disabled for none.
     static QAction *createConfigureAction(
-        QtToolBarManager *manager, QWidget *parent, Options options = {});
+        QtToolBarManager *manager, QWidget *parent, Options options = AllOptions);
     // Loads the library's catalog for the locale's language and installs it on the application,
     // in place of one an earlier call installed. Returns false when there is none: English.
     static bool installTranslations(const QLocale &locale = QLocale());

@@ -199,6 +199,9 @@ public:
     // Whether the component puts the items of the toolbar list into an order of its own: the
     // core then leaves them unsorted, and New appends.
     virtual bool ordersToolBarList() const { return false; }
+    // The widget that takes the focus for the form view's label (its mnemonic); null when this
+    // component leaves that to the view.
+    virtual QWidget *focusTarget(QWidget *) const { return nullptr; }
 
 protected:
     OutfitterPrivate *const d;
@@ -256,6 +259,8 @@ public:
 
     void clearAll();
     void fillAll();
+    // Grows the dialog, at its first show, until its texts have the room they ask for.
+    void fitFirstSize();
     void updateButtons();
     void actionDestroyed(QAction *action) override;
     void dropWidgetAction(ToolBarEntry *entry, QAction *action);
@@ -356,6 +361,9 @@ public:
     QString keysOf(QWidget *button) const;
     // The widgets the components added that want an accessible name.
     QList<OutfitterComponent::NamedWidget> namedWidgets() const;
+    // The widget that takes the focus for the form view's label: the view, unless a component
+    // stands in for it.
+    QWidget *focusTarget(QWidget *view) const;
     // Return or Enter, on the main keys or the keypad.
     static bool isEnter(const QKeyEvent *event);
     // No modifier but the keypad's, which Enter carries.
@@ -436,6 +444,11 @@ public:
     int replaying = 0;
     // Left's and Right's arrows for the dialog's layout direction.
     std::unique_ptr<OutfitterArrows> arrows;
+    // The first show sized the dialog to its texts; later shows keep the size the user left.
+    bool sizedToTexts = false;
+    // Run once, at the first show, after the dialog has its first size: whoever made the dialog
+    // places it there (the configure action beside its main window).
+    std::function<void()> placeAtFirstShow;
 };
 
 #endif // OUTFITTER_P_H

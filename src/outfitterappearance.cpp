@@ -31,10 +31,10 @@ const char *const StyleTexts[] = {
 
 const char *const SizeTexts[] = {
     QT_TRANSLATE_NOOP("Outfitter", "Default"),
-    QT_TRANSLATE_NOOP("Outfitter", "Small"),
-    QT_TRANSLATE_NOOP("Outfitter", "Medium"),
-    QT_TRANSLATE_NOOP("Outfitter", "Large"),
-    QT_TRANSLATE_NOOP("Outfitter", "Huge"),
+    QT_TRANSLATE_NOOP("Outfitter", "Small (%1 px)"),
+    QT_TRANSLATE_NOOP("Outfitter", "Medium (%1 px)"),
+    QT_TRANSLATE_NOOP("Outfitter", "Large (%1 px)"),
+    QT_TRANSLATE_NOOP("Outfitter", "Huge (%1 px)"),
 };
 
 } // namespace
@@ -65,8 +65,8 @@ OutfitterAppearance::OutfitterAppearance(OutfitterPrivate *dialog)
     iconSizeCombo->addItem(QCoreApplication::translate(Context, SizeTexts[0]), QSize());
     for (int i = 0; i < ToolBarStyling::ExtentCount; ++i) {
         const int extent = ToolBarStyling::scaledExtent(ToolBarStyling::BaseExtents[i], form);
-        iconSizeCombo->addItem(
-            QCoreApplication::translate(Context, SizeTexts[i + 1]), QSize(extent, extent));
+        iconSizeCombo->addItem(QCoreApplication::translate(Context, SizeTexts[i + 1]).arg(extent),
+            QSize(extent, extent));
     }
     iconSizeLabel->setBuddy(iconSizeCombo);
 

@@ -1,11 +1,12 @@
 // The filter field over the tree of actions (the ActionFilter option): matching, keeping the
-// tree's current item on a shown action, and the field's keys.
+// tree's current item on a shown action, and the field's keys (Ctrl+F in the dialog reaches it).
 
 #include "outfitterfilter_p.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -38,6 +39,8 @@ OutfitterActionFilter::OutfitterActionFilter(OutfitterPrivate *dialog)
     edit->setPlaceholderText(QCoreApplication::translate("Outfitter", "Filter actions"));
     edit->setClearButtonEnabled(true);
     edit->installEventFilter(this);
+    // The keys a view of the dialog leaves unused reach the dialog.
+    d->q_ptr->installEventFilter(this);
 
     // The field and the tree share the tree's cell, so that the field stays as low as a line.
     d->cellColumn(tree)->insertWidget(0, edit);
@@ -74,6 +77,11 @@ void OutfitterActionFilter::workingCopyDropped()
     categories.clear();
     lastWords.clear();
     stale = true;
+}
+
+QWidget *OutfitterActionFilter::focusTarget(QWidget *view) const
+{
+    return view == d->ui.actionTree ? edit.data() : nullptr;
 }
 
 QList<OutfitterComponent::NamedWidget> OutfitterActionFilter::namedWidgets() const
@@ -223,23 +231,47 @@ void OutfitterActionFilter::removed(const QModelIndex &parent)
         tree->setCurrentItem(current);
 }
 
+bool OutfitterActionFilter::findKey(QEvent *event)
+{
+    if (!edit || !static_cast<QKeyEvent *>(event)->matches(QKeySequence::Find))
+        return false;
+    // Accepted, the override keeps an application's shortcut on the same keys away.
+    if (event->type() == QEvent::KeyPress) {
+        edit->setFocus(Qt::ShortcutFocusReason);
+        edit->selectAll();
+    }
+    event->accept();
+    return true;
+}
+
 bool OutfitterActionFilter::eventFilter(QObject *watched, QEvent *event)
 {
     // The type first: a field being destroyed must not be looked at as a line edit.
-    if ((event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
-        || watched != edit.data())
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return QObject::eventFilter(watched, event);
+    if (watched == d->q_ptr)
+        return findKey(event) || QObject::eventFilter(watched, event);
+    if (watched != edit.data())
         return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
-    const bool ours = OutfitterPrivate::isPlain(key)
-        && (OutfitterPrivate::isEnter(key) || key->key() == Qt::Key_Up
-            || key->key() == Qt::Key_Down);
+    if (findKey(event))
+        return true;
+    // Escape takes the words back first; in an empty field it cancels the dialog, as before.
+    const bool clears
+        = OutfitterPrivate::isPlain(key) && key->key() == Qt::Key_Escape && !edit->text().isEmpty();
+    const bool ours = clears
+        || (OutfitterPrivate::isPlain(key)
+            && (OutfitterPrivate::isEnter(key) || key->key() == Qt::Key_Up
+                || key->key() == Qt::Key_Down));
     if (!ours)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::ShortcutOverride) {
         event->accept();
         return true;
     }
-    if (OutfitterPrivate::isEnter(key))
+    if (clears)
+        edit->clear();
+    else if (OutfitterPrivate::isEnter(key))
         d->rightClicked(); // and not the default button
     else
         moveCurrent(key->key() == Qt::Key_Down);

@@ -35,6 +35,8 @@ public:
     // Empties the field without filtering: the working copy, and with it the tree, is gone.
     void workingCopyDropped() override;
     QList<NamedWidget> namedWidgets() const override;
+    // The field, over the tree: typing narrows the tree, the arrows move in it.
+    QWidget *focusTarget(QWidget *view) const override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -55,6 +57,8 @@ private:
         bool hidden;
     };
 
+    // Ctrl+F anywhere in the dialog: the field, its text selected.
+    bool findKey(QEvent *event);
     void collect();
     void moveCurrent(bool down);
     // After an item left the tree (its action was destroyed) while a text filters it.

@@ -49,9 +49,7 @@ OutfitterKeys::OutfitterKeys(OutfitterPrivate *dialog)
             button->setText(QCoreApplication::translate("Outfitter", mnemonic.text));
         }
     }
-    ui.label->setBuddy(ui.actionTree);
-    ui.label_2->setBuddy(ui.toolBarList);
-    ui.label_3->setBuddy(ui.currentToolBarList);
+    setBuddies();
 }
 
 OutfitterKeys::~OutfitterKeys()
@@ -72,6 +70,19 @@ OutfitterKeys::~OutfitterKeys()
     ui.label->setBuddy(nullptr);
     ui.label_2->setBuddy(nullptr);
     ui.label_3->setBuddy(nullptr);
+}
+
+void OutfitterKeys::optionsChanged()
+{
+    setBuddies();
+}
+
+void OutfitterKeys::setBuddies()
+{
+    OutfitterForm &ui = d->ui;
+    ui.label->setBuddy(d->focusTarget(ui.actionTree));
+    ui.label_2->setBuddy(d->focusTarget(ui.toolBarList));
+    ui.label_3->setBuddy(d->focusTarget(ui.currentToolBarList));
 }
 
 QString OutfitterKeys::originalText(QWidget *widget) const

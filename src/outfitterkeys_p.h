@@ -27,6 +27,8 @@ public:
     // The text a label or button showed before it got its mnemonic.
     QString originalText(QWidget *widget) const override;
     QString keysOf(QWidget *button) const override;
+    // The filter, say, came or went: the labels' mnemonics follow.
+    void optionsChanged() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -36,6 +38,7 @@ private:
 
     Command commandFor(QObject *view, const QKeyEvent *event) const;
     void run(Command command);
+    void setBuddies();
 
     QHash<QWidget *, QString> plainTexts;
 };

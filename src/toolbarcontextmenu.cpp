@@ -25,20 +25,21 @@ struct StyleChoice
 };
 
 const StyleChoice StyleChoices[] = {
-    { Qt::ToolButtonIconOnly, QT_TRANSLATE_NOOP("QtToolBarManager", "Icons Only") },
-    { Qt::ToolButtonTextOnly, QT_TRANSLATE_NOOP("QtToolBarManager", "Text Only") },
-    { Qt::ToolButtonTextBesideIcon, QT_TRANSLATE_NOOP("QtToolBarManager", "Text Beside Icons") },
-    { Qt::ToolButtonTextUnderIcon, QT_TRANSLATE_NOOP("QtToolBarManager", "Text Under Icons") },
-    { Qt::ToolButtonFollowStyle, QT_TRANSLATE_NOOP("QtToolBarManager", "Follow Style") },
+    { Qt::ToolButtonIconOnly, QT_TRANSLATE_NOOP("QtToolBarManager", "&Icons Only") },
+    { Qt::ToolButtonTextOnly, QT_TRANSLATE_NOOP("QtToolBarManager", "&Text Only") },
+    { Qt::ToolButtonTextBesideIcon, QT_TRANSLATE_NOOP("QtToolBarManager", "Text &Beside Icons") },
+    { Qt::ToolButtonTextUnderIcon, QT_TRANSLATE_NOOP("QtToolBarManager", "Text &Under Icons") },
+    { Qt::ToolButtonFollowStyle, QT_TRANSLATE_NOOP("QtToolBarManager", "&Follow Style") },
 };
 
-// The main window's size first, then the offered sizes in the order of BaseExtents.
+// The main window's size first, then the offered sizes in the order of BaseExtents, which name
+// their pixels.
 const char *const SizeTexts[] = {
-    QT_TRANSLATE_NOOP("QtToolBarManager", "Default"),
-    QT_TRANSLATE_NOOP("QtToolBarManager", "Small"),
-    QT_TRANSLATE_NOOP("QtToolBarManager", "Medium"),
-    QT_TRANSLATE_NOOP("QtToolBarManager", "Large"),
-    QT_TRANSLATE_NOOP("QtToolBarManager", "Huge"),
+    QT_TRANSLATE_NOOP("QtToolBarManager", "&Default"),
+    QT_TRANSLATE_NOOP("QtToolBarManager", "&Small (%1 px)"),
+    QT_TRANSLATE_NOOP("QtToolBarManager", "&Medium (%1 px)"),
+    QT_TRANSLATE_NOOP("QtToolBarManager", "&Large (%1 px)"),
+    QT_TRANSLATE_NOOP("QtToolBarManager", "&Huge (%1 px)"),
 };
 
 } // namespace
@@ -116,7 +117,7 @@ QMenu *ToolBarContextMenu::createMenu(QToolBar *toolBar)
     const ToolBarLook look = ToolBarStyling::lookOf(toolBar);
 
     QMenu *textMenu
-        = menu->addMenu(QCoreApplication::translate("QtToolBarManager", "Text Position"));
+        = menu->addMenu(QCoreApplication::translate("QtToolBarManager", "&Text Position"));
     textMenu->setObjectName(QStringLiteral("textPositionMenu"));
     auto *styles = new QActionGroup(textMenu);
     for (const StyleChoice &choice : StyleChoices) {
@@ -132,7 +133,7 @@ QMenu *ToolBarContextMenu::createMenu(QToolBar *toolBar)
         });
     }
 
-    QMenu *sizeMenu = menu->addMenu(QCoreApplication::translate("QtToolBarManager", "Icon Size"));
+    QMenu *sizeMenu = menu->addMenu(QCoreApplication::translate("QtToolBarManager", "Icon &Size"));
     sizeMenu->setObjectName(QStringLiteral("iconSizeMenu"));
     auto *sizes = new QActionGroup(sizeMenu);
     for (int i = 0; i <= ToolBarStyling::ExtentCount; ++i) {
@@ -140,7 +141,8 @@ QMenu *ToolBarContextMenu::createMenu(QToolBar *toolBar)
             ? QSize()
             : QSize(ToolBarStyling::scaledExtent(ToolBarStyling::BaseExtents[i - 1], toolBar),
                 ToolBarStyling::scaledExtent(ToolBarStyling::BaseExtents[i - 1], toolBar));
-        QAction *action = sizeMenu->addAction(QCoreApplication::translate(Context, SizeTexts[i]));
+        const QString text = QCoreApplication::translate(Context, SizeTexts[i]);
+        QAction *action = sizeMenu->addAction(i == 0 ? text : text.arg(size.width()));
         action->setCheckable(true);
         action->setChecked(look.iconSize == size);
         action->setData(size);
@@ -152,7 +154,7 @@ QMenu *ToolBarContextMenu::createMenu(QToolBar *toolBar)
     }
 
     QAction *lock = menu->addAction(
-        QCoreApplication::translate("QtToolBarManager", "Lock Toolbar Positions"));
+        QCoreApplication::translate("QtToolBarManager", "&Lock Toolbar Positions"));
     lock->setObjectName(QStringLiteral("lockToolBarPositionsAction"));
     lock->setCheckable(true);
     lock->setChecked(ToolBarStyling::isLocked(manager->toolBarsActions().keys()));

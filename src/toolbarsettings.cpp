@@ -1,5 +1,6 @@
 // The auto-save of setAutoSaveSettings(): reading the manager's toolbars, the main window's state
-// and its geometry from the application's settings, and writing them back.
+// and its geometry (and the configure action's dialog's) from the application's settings, and
+// writing them back.
 
 #include "toolbarsettings_p.h"
 
@@ -123,6 +124,22 @@ void ToolBarSettings::write(bool withWindow)
     writeOut(settings, before);
 }
 
+QByteArray ToolBarSettings::dialogGeometry() const
+{
+    QSettings settings;
+    settings.beginGroup(settingsGroup);
+    return settings.value(QLatin1String(DialogGeometryKey)).toByteArray();
+}
+
+void ToolBarSettings::saveDialogGeometry(const QByteArray &geometry)
+{
+    QSettings settings;
+    const QSettings::Status before = settings.status();
+    settings.beginGroup(settingsGroup);
+    settings.setValue(QLatin1String(DialogGeometryKey), geometry);
+    writeOut(settings, before);
+}
+
 void ToolBarSettings::aboutToQuit()
 {
     // Nothing the user sees has changed since the Close event saved.
@@ -155,6 +172,10 @@ void QtToolBarManager::setAutoSaveSettings(const QString &group, int version)
                  "setMainWindow() first");
         return;
     }
+    // What a user of kept settings expects: additions to the default lists survive updates, and
+    // the toolbars have their menu.
+    setExtendedStateEnabled(true);
+    setContextMenuEnabled(true);
     // The old settings go first, so that only one object watches the window.
     d->settings.reset();
     d->settings = std::make_unique<ToolBarSettings>(this, window, group, version);

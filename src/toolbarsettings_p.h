@@ -28,6 +28,8 @@ public:
     static constexpr const char *ToolBarsKey = "toolBars";
     static constexpr const char *WindowStateKey = "windowState";
     static constexpr const char *GeometryKey = "geometry";
+    // The configure action's dialog: its size and place, from QWidget::saveGeometry().
+    static constexpr const char *DialogGeometryKey = "dialogGeometry";
 
     ToolBarSettings(
         QtToolBarManager *manager, QMainWindow *window, const QString &group, int version);
@@ -39,6 +41,9 @@ public:
     // After an applied dialog: the toolbars now, the rest once the event loop has run again.
     void saveAfterApply();
     void configurationApplied() override { saveAfterApply(); }
+    // The configure action's dialog as the user last left it; empty for none.
+    QByteArray dialogGeometry() const;
+    void saveDialogGeometry(const QByteArray &geometry);
 
     QMainWindow *window() const { return mainWindow.data(); }
     QString group() const { return settingsGroup; }

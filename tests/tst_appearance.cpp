@@ -71,6 +71,12 @@ QSize square(int baseExtent)
     return QSize(extent, extent);
 }
 
+// An entry of the icon sizes, naming the pixels of the base extent on this screen.
+QString sized(const char *text, int baseExtent)
+{
+    return QString::fromLatin1(text).arg(ToolBarStyling::scaledExtent(baseExtent, nullptr));
+}
+
 // The next widget of the tab chain that the form names, past the views' own parts.
 QWidget *nextNamed(QWidget *widget)
 {
@@ -322,8 +328,8 @@ void tst_Appearance::onPlacesLabelledCombosUnderTheList()
     for (int i = 0; i < iconSize->count(); ++i)
         sizes << iconSize->itemText(i);
     QCOMPARE(sizes,
-        QStringList({ QStringLiteral("Default"), QStringLiteral("Small"), QStringLiteral("Medium"),
-            QStringLiteral("Large"), QStringLiteral("Huge") }));
+        QStringList({ QStringLiteral("Default"), sized("Small (%1 px)", 16),
+            sized("Medium (%1 px)", 22), sized("Large (%1 px)", 32), sized("Huge (%1 px)", 48) }));
 
     const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
     QStringList buddied;
@@ -376,7 +382,7 @@ void tst_Appearance::combosShowTheCurrentToolBar()
     auto *iconSize = child<QComboBox>("iconSizeCombo");
     selectToolBar(editBar);
     QCOMPARE(textPosition->currentText(), QStringLiteral("Text beside icons"));
-    QCOMPARE(iconSize->currentText(), QStringLiteral("Large"));
+    QCOMPARE(iconSize->currentText(), sized("Large (%1 px)", 32));
     selectToolBar(fileBar);
     QCOMPARE(textPosition->currentText(), QStringLiteral("Icons only"));
     QCOMPARE(iconSize->currentText(), QStringLiteral("Default"));
@@ -535,7 +541,7 @@ void tst_Appearance::restoreAllPutsRegisteredLooksBack()
     selectToolBar(editBar);
     QCOMPARE(
         child<QComboBox>("textPositionCombo")->currentText(), QStringLiteral("Text beside icons"));
-    QCOMPARE(child<QComboBox>("iconSizeCombo")->currentText(), QStringLiteral("Large"));
+    QCOMPARE(child<QComboBox>("iconSizeCombo")->currentText(), sized("Large (%1 px)", 32));
     // Nothing reaches the toolbars before Apply.
     QCOMPARE(fileBar->toolButtonStyle(), Qt::ToolButtonTextOnly);
     applyButton()->click();
@@ -600,7 +606,7 @@ void tst_Appearance::contextMenuOffByDefault()
     QVERIFY(menu);
     QVERIFY(!subMenu(menu, "textPositionMenu"));
     QVERIFY(actionTexts(menu).contains(QStringLiteral("Application entry")));
-    QVERIFY(!actionTexts(menu).contains(QStringLiteral("Lock Toolbar Positions")));
+    QVERIFY(!actionTexts(menu).contains(QStringLiteral("&Lock Toolbar Positions")));
     menu->close();
 }
 
@@ -613,16 +619,17 @@ void tst_Appearance::contextMenuShowsEntries()
     QVERIFY(menu);
     QStringList expected;
     const std::unique_ptr<QMenu> own(mainWindow->createPopupMenu());
-    expected << actionTexts(own.get()) << QStringLiteral("--") << QStringLiteral("Text Position")
-             << QStringLiteral("Icon Size") << QStringLiteral("Lock Toolbar Positions");
+    expected << actionTexts(own.get()) << QStringLiteral("--") << QStringLiteral("&Text Position")
+             << QStringLiteral("Icon &Size") << QStringLiteral("&Lock Toolbar Positions");
     QCOMPARE(actionTexts(menu), expected);
     QCOMPARE(actionTexts(subMenu(menu, "textPositionMenu")),
-        QStringList({ QStringLiteral("Icons Only"), QStringLiteral("Text Only"),
-            QStringLiteral("Text Beside Icons"), QStringLiteral("Text Under Icons"),
-            QStringLiteral("Follow Style") }));
+        QStringList({ QStringLiteral("&Icons Only"), QStringLiteral("&Text Only"),
+            QStringLiteral("Text &Beside Icons"), QStringLiteral("Text &Under Icons"),
+            QStringLiteral("&Follow Style") }));
     QCOMPARE(actionTexts(subMenu(menu, "iconSizeMenu")),
-        QStringList({ QStringLiteral("Default"), QStringLiteral("Small"), QStringLiteral("Medium"),
-            QStringLiteral("Large"), QStringLiteral("Huge") }));
+        QStringList(
+            { QStringLiteral("&Default"), sized("&Small (%1 px)", 16), sized("&Medium (%1 px)", 22),
+                sized("&Large (%1 px)", 32), sized("&Huge (%1 px)", 48) }));
     menu->close();
 }
 
@@ -634,15 +641,15 @@ void tst_Appearance::contextMenuChecksCurrent_data()
     QTest::addColumn<QString>("checkedSize");
 
     QTest::newRow("as registered")
-        << -1 << QSize() << QStringLiteral("Text Beside Icons") << QStringLiteral("Large");
+        << -1 << QSize() << QStringLiteral("Text &Beside Icons") << sized("&Large (%1 px)", 32);
     QTest::newRow("text under, small")
-        << int(Qt::ToolButtonTextUnderIcon) << square(16) << QStringLiteral("Text Under Icons")
-        << QStringLiteral("Small");
+        << int(Qt::ToolButtonTextUnderIcon) << square(16) << QStringLiteral("Text &Under Icons")
+        << sized("&Small (%1 px)", 16);
     QTest::newRow("follow style, main window's size")
         << int(Qt::ToolButtonFollowStyle) << QMainWindow().iconSize()
-        << QStringLiteral("Follow Style") << QStringLiteral("Default");
-    QTest::newRow("a size of the application's")
-        << int(Qt::ToolButtonTextOnly) << QSize(19, 19) << QStringLiteral("Text Only") << QString();
+        << QStringLiteral("&Follow Style") << QStringLiteral("&Default");
+    QTest::newRow("a size of the application's") << int(Qt::ToolButtonTextOnly) << QSize(19, 19)
+                                                 << QStringLiteral("&Text Only") << QString();
 }
 
 void tst_Appearance::contextMenuChecksCurrent()
@@ -681,13 +688,13 @@ void tst_Appearance::contextMenuTextPosition_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("style");
-    QTest::newRow("icons only") << QStringLiteral("Icons Only") << int(Qt::ToolButtonIconOnly);
-    QTest::newRow("text only") << QStringLiteral("Text Only") << int(Qt::ToolButtonTextOnly);
-    QTest::newRow("text beside") << QStringLiteral("Text Beside Icons")
+    QTest::newRow("icons only") << QStringLiteral("&Icons Only") << int(Qt::ToolButtonIconOnly);
+    QTest::newRow("text only") << QStringLiteral("&Text Only") << int(Qt::ToolButtonTextOnly);
+    QTest::newRow("text beside") << QStringLiteral("Text &Beside Icons")
                                  << int(Qt::ToolButtonTextBesideIcon);
-    QTest::newRow("text under") << QStringLiteral("Text Under Icons")
+    QTest::newRow("text under") << QStringLiteral("Text &Under Icons")
                                 << int(Qt::ToolButtonTextUnderIcon);
-    QTest::newRow("follow style") << QStringLiteral("Follow Style")
+    QTest::newRow("follow style") << QStringLiteral("&Follow Style")
                                   << int(Qt::ToolButtonFollowStyle);
 }
 
@@ -715,11 +722,11 @@ void tst_Appearance::contextMenuIconSize_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("small") << QStringLiteral("Small") << square(16);
-    QTest::newRow("medium") << QStringLiteral("Medium") << square(22);
-    QTest::newRow("large") << QStringLiteral("Large") << square(32);
-    QTest::newRow("huge") << QStringLiteral("Huge") << square(48);
-    QTest::newRow("default") << QStringLiteral("Default") << QSize();
+    QTest::newRow("small") << sized("&Small (%1 px)", 16) << square(16);
+    QTest::newRow("medium") << sized("&Medium (%1 px)", 22) << square(22);
+    QTest::newRow("large") << sized("&Large (%1 px)", 32) << square(32);
+    QTest::newRow("huge") << sized("&Huge (%1 px)", 48) << square(48);
+    QTest::newRow("default") << QStringLiteral("&Default") << QSize();
 }
 
 void tst_Appearance::contextMenuIconSize()
@@ -749,7 +756,7 @@ void tst_Appearance::contextMenuLocksPositions()
     QVERIFY(showWindow(mainWindow));
     QMenu *menu = openContextMenu(customBar);
     QVERIFY(menu);
-    QAction *lock = actionTexted(menu, QStringLiteral("Lock Toolbar Positions"));
+    QAction *lock = actionTexted(menu, QStringLiteral("&Lock Toolbar Positions"));
     QVERIFY(lock);
     QVERIFY(lock->isCheckable());
     QVERIFY(!lock->isChecked());
@@ -760,7 +767,7 @@ void tst_Appearance::contextMenuLocksPositions()
 
     menu = openContextMenu(fileBar);
     QVERIFY(menu);
-    lock = actionTexted(menu, QStringLiteral("Lock Toolbar Positions"));
+    lock = actionTexted(menu, QStringLiteral("&Lock Toolbar Positions"));
     QVERIFY(lock->isChecked());
     lock->trigger();
     menu->close();
@@ -793,7 +800,7 @@ void tst_Appearance::contextMenuConfigureAction()
     QVERIFY(!manager->configureAction());
     menu = openContextMenu(fileBar);
     QVERIFY(menu);
-    QCOMPARE(menu->actions().last()->text(), QStringLiteral("Lock Toolbar Positions"));
+    QCOMPARE(menu->actions().last()->text(), QStringLiteral("&Lock Toolbar Positions"));
     menu->close();
 }
 
@@ -860,7 +867,7 @@ void tst_Appearance::contextMenuOutlivesItsManager()
     QMenu *menu = openContextMenu(fileBar);
     QVERIFY(menu);
     QPointer<QMenu> guard(menu);
-    QAction *action = actionTexted(subMenu(menu, "textPositionMenu"), QStringLiteral("Text Only"));
+    QAction *action = actionTexted(subMenu(menu, "textPositionMenu"), QStringLiteral("&Text Only"));
     delete manager;
     manager = nullptr;
     // An open menu of a destroyed manager does nothing; the next right click is the window's.
@@ -1254,7 +1261,7 @@ void tst_Appearance::slotsOnLookSignals()
         QVERIFY(showWindow(mainWindow));
         QMenu *menu = openContextMenu(fileBar);
         QVERIFY(menu);
-        QAction *lock = actionTexted(menu, QStringLiteral("Lock Toolbar Positions"));
+        QAction *lock = actionTexted(menu, QStringLiteral("&Lock Toolbar Positions"));
         QVERIFY(lock);
         lock->trigger();
         menu->close();

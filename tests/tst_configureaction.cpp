@@ -1,6 +1,7 @@
 // The ready-made "Configure Toolbars…" action: what it looks like, the one dialog it opens and
 // reopens, and what it does when its manager, its parent or the action itself goes.
 
+#include "outfitter_p.h"
 #include "testsupport.h"
 #include "toolbarcontextmenu_p.h"
 #include "toolbarmanager_p.h"
@@ -61,6 +62,10 @@ private Q_SLOTS:
     void deletedWindowWhileTheUserLooksAtAnAction();
     void worksWithoutParent();
     void servesTheToolBarContextMenu();
+    void shortFormOpensEveryOption();
+    void allOptionsNamesEveryOption();
+    void becomesTheManagersConfigureAction_data();
+    void becomesTheManagersConfigureAction();
 
 private:
     std::unique_ptr<QMainWindow> window;
@@ -97,7 +102,7 @@ void tst_ConfigureAction::cleanup()
 void tst_ConfigureAction::looksAsDocumented()
 {
     QAction *action = Outfitter::createConfigureAction(manager, window.get());
-    QCOMPARE(action->text(), QStringLiteral("Configure Toolbars\u2026"));
+    QCOMPARE(action->text(), QStringLiteral("&Configure Toolbars\u2026"));
     QCOMPARE(action->objectName(), QStringLiteral("options_configure_toolbars"));
     QCOMPARE(action->parent(), window.get());
     QVERIFY(action->isEnabled());
@@ -301,6 +306,48 @@ void tst_ConfigureAction::servesTheToolBarContextMenu()
     menu->actions().last()->trigger();
     QCOMPARE(shownDialogs().size(), 1);
     shownDialogs().first()->close();
+}
+
+void tst_ConfigureAction::shortFormOpensEveryOption()
+{
+    Outfitter::createConfigureAction(manager, window.get())->trigger();
+    const QList<Outfitter *> dialogs = shownDialogs();
+    QCOMPARE(dialogs.size(), 1);
+    QCOMPARE(dialogs.first()->options(), Outfitter::Options(Outfitter::AllOptions));
+    // What the options bring is there: the filter, for one.
+    QVERIFY(dialogs.first()->findChild<QWidget *>(QStringLiteral("actionFilter")));
+    dialogs.first()->close();
+}
+
+void tst_ConfigureAction::allOptionsNamesEveryOption()
+{
+    QCOMPARE(Outfitter::Options(Outfitter::AllOptions), OutfitterPrivate::knownOptions());
+}
+
+void tst_ConfigureAction::becomesTheManagersConfigureAction_data()
+{
+    QTest::addColumn<bool>("applicationsOwn");
+    QTest::newRow("manager without a configure action") << false;
+    QTest::newRow("manager with the application's configure action") << true;
+}
+
+void tst_ConfigureAction::becomesTheManagersConfigureAction()
+{
+    QFETCH(bool, applicationsOwn);
+    auto *own = new QAction(QStringLiteral("Toolbars"), window.get());
+    if (applicationsOwn)
+        manager->setConfigureAction(own);
+    QAction *first = Outfitter::createConfigureAction(manager, window.get());
+    QAction *second = Outfitter::createConfigureAction(manager, window.get(), {});
+    QCOMPARE(manager->configureAction(), applicationsOwn ? own : first);
+    QVERIFY(second != manager->configureAction());
+    // The manager's own menu ends with it once turned on.
+    manager->setContextMenuEnabled(true);
+    ToolBarContextMenu *contextMenu = QtToolBarManagerPrivate::get(manager)->contextMenu.get();
+    const std::unique_ptr<QMenu> menu(contextMenu->createMenu(toolBar));
+    QCOMPARE(menu->actions().last(), manager->configureAction());
+    // A null manager has nothing to become the action of.
+    QVERIFY(Outfitter::createConfigureAction(nullptr, window.get()));
 }
 
 QTEST_MAIN(tst_ConfigureAction)

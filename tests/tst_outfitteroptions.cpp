@@ -86,6 +86,10 @@ private Q_SLOTS:
     void filterCanonicalText();
     void filterKeys();
     void filterClearedWhenDropped();
+    void findKeyReachesTheFilter_data();
+    void findKeyReachesTheFilter();
+    void escapeInTheFilter();
+    void mnemonicReachesTheFilter();
     void filterWhenAnActionIsDestroyed_data();
     void filterWhenAnActionIsDestroyed();
     void keysInCurrentList_data();
@@ -470,6 +474,99 @@ void tst_OutfitterOptions::filterClearedWhenDropped()
     QCOMPARE(field->text(), QString());
     dialog->setToolBarManager(manager);
     QCOMPARE(visibleActions().size(), 8);
+}
+
+void tst_OutfitterOptions::findKeyReachesTheFilter_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("withKeys");
+    QTest::newRow("tree") << QStringLiteral("actionTree") << false;
+    QTest::newRow("toolbar list") << QStringLiteral("toolBarList") << false;
+    QTest::newRow("current toolbar list") << QStringLiteral("currentToolBarList") << false;
+    QTest::newRow("OK button") << QStringLiteral("okButton") << false;
+    QTest::newRow("the field itself") << QStringLiteral("actionFilter") << false;
+    QTest::newRow("tree, with keyboard navigation") << QStringLiteral("actionTree") << true;
+    QTest::newRow("current toolbar list, with keyboard navigation")
+        << QStringLiteral("currentToolBarList") << true;
+}
+
+void tst_OutfitterOptions::findKeyReachesTheFilter()
+{
+    QFETCH(QString, from);
+    QFETCH(bool, withKeys);
+    dialog->setOption(Outfitter::ActionFilter);
+    dialog->setOption(Outfitter::KeyboardNavigation, withKeys);
+    QVERIFY(showWindow(dialog));
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("actionFilter"));
+    QTest::keyClicks(field, QStringLiteral("zoom"));
+    auto *start = dialog->findChild<QWidget *>(from);
+    QVERIFY(start);
+    start->setFocus();
+    field->deselect();
+    const QKeySequence find(QKeySequence::Find);
+    QVERIFY(!find.isEmpty());
+    const int combined = find[0]
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+                             .toCombined()
+#endif
+        ;
+    QTest::keyClick(start, static_cast<Qt::Key>(combined & ~Qt::KeyboardModifierMask),
+        Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+    QCOMPARE(dialog->focusWidget(), static_cast<QWidget *>(field));
+    QCOMPARE(field->selectedText(), QStringLiteral("zoom"));
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(visibleActions(), texts("Zoom In|Zoom Out"));
+
+    // Without the filter the key does nothing in the dialog.
+    dialog->setOption(Outfitter::ActionFilter, false);
+    okButton()->setFocus();
+    QTest::keyClick(okButton(), static_cast<Qt::Key>(combined & ~Qt::KeyboardModifierMask),
+        Qt::KeyboardModifiers(combined & Qt::KeyboardModifierMask));
+    QCOMPARE(dialog->focusWidget(), static_cast<QWidget *>(okButton()));
+    QVERIFY(dialog->isVisible());
+}
+
+void tst_OutfitterOptions::escapeInTheFilter()
+{
+    dialog->setOption(Outfitter::ActionFilter);
+    QVERIFY(showWindow(dialog));
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("actionFilter"));
+    chooseToolBar(QStringLiteral("File"));
+    QTest::keyClicks(field, QStringLiteral("zoom out"));
+    QTest::keyClick(field, Qt::Key_Return);
+    QCOMPARE(currentLayout(), texts("New|Zoom Out|Open"));
+    // With text, Escape takes the text back and keeps the edits.
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(field->text(), QString());
+    QCOMPARE(visibleActions().size(), 8);
+    QCOMPARE(currentLayout(), texts("New|Zoom Out|Open"));
+    // Empty, it cancels as it always did: nothing was applied.
+    QTest::keyClick(field, Qt::Key_Escape);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(fileBar->actions().size(), 2);
+}
+
+void tst_OutfitterOptions::mnemonicReachesTheFilter()
+{
+    // Whichever option comes first, the "Actions" label's mnemonic goes to the field while it is
+    // there, and to the tree otherwise.
+    dialog->setOption(Outfitter::KeyboardNavigation);
+    QCOMPARE(d->ui.label->buddy(), static_cast<QWidget *>(actionTree()));
+    dialog->setOption(Outfitter::ActionFilter);
+    auto *field = dialog->findChild<QLineEdit *>(QStringLiteral("actionFilter"));
+    QVERIFY(field);
+    QCOMPARE(d->ui.label->buddy(), static_cast<QWidget *>(field));
+    QVERIFY(!QKeySequence::mnemonic(d->ui.label->text()).isEmpty());
+    QCOMPARE(d->ui.label_2->buddy(), static_cast<QWidget *>(toolBarList()));
+    dialog->setOption(Outfitter::ActionFilter, false);
+    QCOMPARE(d->ui.label->buddy(), static_cast<QWidget *>(actionTree()));
+    dialog->setOptions({});
+    dialog->setOptions(Outfitter::ActionFilter | Outfitter::KeyboardNavigation);
+    QCOMPARE(d->ui.label->buddy(),
+        static_cast<QWidget *>(dialog->findChild<QLineEdit *>(QStringLiteral("actionFilter"))));
+    dialog->setOption(Outfitter::KeyboardNavigation, false);
+    QVERIFY(!d->ui.label->buddy());
 }
 
 void tst_OutfitterOptions::filterWhenAnActionIsDestroyed_data()

@@ -246,6 +246,7 @@ private Q_SLOTS:
     void failedSaveWarnsOnce_data();
     void failedSaveWarnsOnce();
     void savedWithoutAnOrganizationName();
+    void turnsOnTheExtendedStateAndTheContextMenu();
 
 private:
     std::unique_ptr<QTemporaryDir> settingsFolder;
@@ -780,6 +781,31 @@ void tst_ToolBarSettings::savedWithoutAnOrganizationName()
     app.manager->saveSettings();
     QCOMPARE(storedToolBars(), app.manager->saveState());
     QVERIFY(QFileInfo(QSettings().fileName()).isFile());
+}
+
+void tst_ToolBarSettings::turnsOnTheExtendedStateAndTheContextMenu()
+{
+    {
+        Application app;
+        QVERIFY(!app.manager->isExtendedStateEnabled());
+        QVERIFY(!app.manager->isContextMenuEnabled());
+        app.manager->setAutoSaveSettings();
+        QVERIFY(app.manager->isExtendedStateEnabled());
+        QVERIFY(app.manager->isContextMenuEnabled());
+        // The application may turn either off after it, and the saves follow.
+        app.manager->setExtendedStateEnabled(false);
+        app.manager->setContextMenuEnabled(false);
+        app.manager->saveSettings();
+        QCOMPARE(storedToolBars(), app.manager->saveState());
+    }
+    // Without a main window it only warns, and turns nothing on.
+    QtToolBarManager manager;
+    QTest::ignoreMessage(QtWarningMsg,
+        "QtToolBarManager::setAutoSaveSettings(): no main window is set; call setMainWindow() "
+        "first");
+    manager.setAutoSaveSettings();
+    QVERIFY(!manager.isExtendedStateEnabled());
+    QVERIFY(!manager.isContextMenuEnabled());
 }
 
 QTEST_MAIN(tst_ToolBarSettings)

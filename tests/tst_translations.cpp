@@ -3,6 +3,7 @@
 
 #include "outfitter_p.h"
 #include "testsupport.h"
+#include "toolbarappearance_p.h"
 #include "toolbarcontextmenu_p.h"
 #include "toolbarmanager_p.h"
 #include "translations_p.h"
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QToolBar>
 #include <QToolButton>
@@ -36,13 +38,23 @@ const char *const CustomToolBarText = "Custom Toolbar";
 const char *const ManagerContext = "QtToolBarManager";
 
 // The toolbar appearance texts: the dialog's choosers, then the toolbars' context menu.
-const char *const ChooserTexts[]
-    = { "Text position", "Icon size", "Icons only", "Text only", "Text beside icons",
-          "Text under icons", "Follow style", "Default", "Small", "Medium", "Large", "Huge" };
-const char *const MenuTexts[] = { "Text Position", "Icon Size", "Icons Only", "Text Only",
-    "Text Beside Icons", "Text Under Icons", "Follow Style", "Default", "Small", "Medium", "Large",
-    "Huge", "Lock Toolbar Positions" };
-const char *const ConfigureText = "Configure Toolbars\u2026";
+// The sizes name their pixels on the screen.
+const char *const ChooserTexts[] = { "Text position", "Icon size", "Icons only", "Text only",
+    "Text beside icons", "Text under icons", "Follow style", "Default", "Small (%1 px)",
+    "Medium (%1 px)", "Large (%1 px)", "Huge (%1 px)" };
+const char *const MenuTexts[] = { "&Text Position", "Icon &Size", "&Icons Only", "&Text Only",
+    "Text &Beside Icons", "Text &Under Icons", "&Follow Style", "&Default", "&Small (%1 px)",
+    "&Medium (%1 px)", "&Large (%1 px)", "&Huge (%1 px)", "&Lock Toolbar Positions" };
+const int BaseExtents[] = { 16, 22, 32, 48 };
+const char *const ConfigureText = "&Configure Toolbars\u2026";
+
+// The text with the pixels of the size it names, if it names one.
+QString withPixels(const QString &text, int sizeIndex)
+{
+    return text.contains(QLatin1String("%1"))
+        ? text.arg(ToolBarStyling::scaledExtent(BaseExtents[sizeIndex], nullptr))
+        : text;
+}
 
 // Every text the dialog shows, with where it shows. A few may rightly read as in English: French
 // keeps "Actions", most languages keep "OK", and the arrows are symbols.
@@ -147,6 +159,8 @@ private Q_SLOTS:
     void appearanceComesOutTranslated();
     void configureActionComesOutTranslated_data();
     void configureActionComesOutTranslated();
+    void contextMenuHasMnemonics_data();
+    void contextMenuHasMnemonics();
     void installTranslations_data();
     void installTranslations();
     void installTranslationsReplacesTheEarlierCatalog();
@@ -299,7 +313,10 @@ void tst_Translations::separatorAndNewToolBarComeOutTranslated()
     install(fileName);
     Outfitter dialog;
     dialog.setToolBarManager(manager);
-    expectShowWarning(&dialog);
+    // The offscreen platform notes each change of the window's least size: in a long language
+    // the first show widens the dialog for its texts.
+    dropOffscreenNotes({ QStringLiteral("propagateSizeHints()") });
+    const auto keepNotes = qScopeGuard([]() { keepOffscreenNotes(); });
     dialog.show();
     const OutfitterForm &ui = OutfitterPrivate::get(&dialog)->ui;
 
@@ -373,8 +390,9 @@ void tst_Translations::appearanceComesOutTranslated()
             iconSizeLabel = label->text();
     }
     QStringList expected;
+    int chooserIndex = 0;
     for (const char *source : ChooserTexts)
-        expected << QCoreApplication::translate(Context, source);
+        expected << withPixels(QCoreApplication::translate(Context, source), chooserIndex++ - 8);
     QStringList actual = { textPositionLabel, iconSizeLabel };
     for (int i = 0; i < textPosition->count(); ++i)
         actual << textPosition->itemText(i);
@@ -404,9 +422,10 @@ void tst_Translations::appearanceComesOutTranslated()
     QStringList menuExpected;
     const int sources[] = { 0, 2, 3, 4, 5, 6, 1, 7, 8, 9, 10, 11, 12 };
     for (int index : sources)
-        menuExpected << QCoreApplication::translate(ManagerContext, MenuTexts[index]);
+        menuExpected << withPixels(
+            QCoreApplication::translate(ManagerContext, MenuTexts[index]), index - 8);
     QCOMPARE(menuTexts, menuExpected);
-    QVERIFY(menuTexts.last() != QLatin1String("Lock Toolbar Positions"));
+    QVERIFY(menuTexts.last() != QLatin1String("&Lock Toolbar Positions"));
 }
 
 void tst_Translations::configureActionComesOutTranslated_data()
@@ -422,6 +441,51 @@ void tst_Translations::configureActionComesOutTranslated()
     const QString translation = QCoreApplication::translate(Context, ConfigureText);
     QVERIFY(translation != QString::fromUtf8(ConfigureText));
     QCOMPARE(action->text(), translation);
+}
+
+void tst_Translations::contextMenuHasMnemonics_data()
+{
+    catalogs();
+    QTest::newRow("English") << QString();
+}
+
+void tst_Translations::contextMenuHasMnemonics()
+{
+    QFETCH(QString, fileName);
+    if (!fileName.isEmpty())
+        install(fileName);
+    // The short form: the configure action ends the menu.
+    Outfitter::createConfigureAction(manager, mainWindow.get());
+    ToolBarContextMenu contextMenu(QtToolBarManagerPrivate::get(manager)->manager);
+    contextMenu.setMainWindow(mainWindow.get());
+    contextMenu.setConfigureAction(manager->configureAction());
+    auto *toolBar = mainWindow->findChild<QToolBar *>(QStringLiteral("main"));
+    const std::unique_ptr<QMenu> menu(contextMenu.createMenu(toolBar));
+    // The main window's own entries (the toolbars' titles) are the application's.
+    const std::unique_ptr<QMenu> own(mainWindow->createPopupMenu());
+    const auto checkMenu = [](const QList<QAction *> &entries) {
+        QSet<QString> keys;
+        for (QAction *entry : entries) {
+            const QKeySequence key = QKeySequence::mnemonic(entry->text());
+            QVERIFY2(!key.isEmpty(), qPrintable(entry->text()));
+            QVERIFY2(!keys.contains(key.toString()), qPrintable(entry->text()));
+            keys.insert(key.toString());
+        }
+    };
+    QList<QAction *> entries;
+    const QList<QAction *> actions = menu->actions();
+    for (int i = static_cast<int>(own->actions().size()); i < actions.size(); ++i) {
+        QAction *action = actions.at(i);
+        if (action->isSeparator())
+            continue;
+        entries << action;
+        if (action->menu()) {
+            checkMenu(action->menu()->actions());
+            QCOMPARE(action->menu()->actions().size(), 5);
+        }
+    }
+    QCOMPARE(entries.size(), 4);
+    checkMenu(entries);
 }
 
 void tst_Translations::installTranslations_data()

@@ -104,26 +104,6 @@
         <translation>Výchozí</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Malé</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Střední</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Velké</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>Obrovské</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>Nastavit panely nástrojů…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>&amp;Akce</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>Pružná mezera</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>&amp;Nastavit panely nástrojů…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>Malé (%1 px)</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>Střední (%1 px)</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>Velké (%1 px)</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>Obrovské (%1 px)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>Umístění textu</translation>
+        <source>&amp;Icons Only</source>
+        <translation>&amp;Pouze ikony</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>Velikost ikon</translation>
+        <source>&amp;Text Only</source>
+        <translation>Pouze &amp;text</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>Pouze ikony</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>Text &amp;vedle ikon</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>Pouze text</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>Text pod &amp;ikonami</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>Text vedle ikon</translation>
+        <source>&amp;Follow Style</source>
+        <translation>Podle &amp;stylu</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>Text pod ikonami</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Výchozí</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>Podle stylu</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>&amp;Malé (%1 px)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>Výchozí</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>&amp;Střední (%1 px)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Malé</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>V&amp;elké (%1 px)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Střední</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>&amp;Obrovské (%1 px)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Velké</translation>
+        <source>&amp;Text Position</source>
+        <translation>&amp;Umístění textu</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>Obrovské</translation>
+        <source>Icon &amp;Size</source>
+        <translation>&amp;Velikost ikon</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>Uzamknout umístění panelů nástrojů</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>Uzamknout umístění &amp;panelů nástrojů</translation>
     </message>
 </context>
 </TS>

@@ -104,26 +104,6 @@
         <translation>Standard</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Klein</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Groß</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>Riesig</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>Werkzeugleisten einrichten…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>A&amp;ktionen</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>Flexibler Abstand</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>&amp;Werkzeugleisten einrichten…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>Klein (%1 px)</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>Mittel (%1 px)</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>Groß (%1 px)</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>Riesig (%1 px)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>Textposition</translation>
+        <source>&amp;Icons Only</source>
+        <translation>&amp;Nur Symbole</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>Symbolgröße</translation>
+        <source>&amp;Text Only</source>
+        <translation>Nur &amp;Text</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>Nur Symbole</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>Text neben &amp;Symbolen</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>Nur Text</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>Text &amp;unter Symbolen</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>Text neben Symbolen</translation>
+        <source>&amp;Follow Style</source>
+        <translation>&amp;Dem Stil folgen</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>Text unter Symbolen</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>Dem Stil folgen</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>&amp;Klein (%1 px)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>Standard</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>&amp;Mittel (%1 px)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Klein</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>&amp;Groß (%1 px)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Mittel</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>&amp;Riesig (%1 px)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Groß</translation>
+        <source>&amp;Text Position</source>
+        <translation>&amp;Textposition</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>Riesig</translation>
+        <source>Icon &amp;Size</source>
+        <translation>&amp;Symbolgröße</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>Werkzeugleistenpositionen sperren</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>W&amp;erkzeugleistenpositionen sperren</translation>
     </message>
 </context>
 </TS>

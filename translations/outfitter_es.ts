@@ -104,26 +104,6 @@
         <translation>Predeterminado</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Pequeño</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Mediano</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Grande</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>Enorme</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>Configurar barras de herramientas…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>Acc&amp;iones</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>Espacio flexible</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>&amp;Configurar barras de herramientas…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>Pequeño (%1 px)</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>Mediano (%1 px)</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>Grande (%1 px)</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>Enorme (%1 px)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>Posición del texto</translation>
+        <source>&amp;Icons Only</source>
+        <translation>&amp;Solo iconos</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>Tamaño de los iconos</translation>
+        <source>&amp;Text Only</source>
+        <translation>Solo &amp;texto</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>Solo iconos</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>Texto &amp;junto a los iconos</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>Solo texto</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>Texto &amp;bajo los iconos</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>Texto junto a los iconos</translation>
+        <source>&amp;Follow Style</source>
+        <translation>Según &amp;el estilo</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>Texto bajo los iconos</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Predeterminado</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>Según el estilo</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>P&amp;equeño (%1 px)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>Predeterminado</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>&amp;Mediano (%1 px)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Pequeño</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>&amp;Grande (%1 px)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Mediano</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>E&amp;norme (%1 px)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Grande</translation>
+        <source>&amp;Text Position</source>
+        <translation>&amp;Posición del texto</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>Enorme</translation>
+        <source>Icon &amp;Size</source>
+        <translation>&amp;Tamaño de los iconos</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>Bloquear la posición de las barras de herramientas</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>&amp;Bloquear la posición de las barras de herramientas</translation>
     </message>
 </context>
 </TS>

@@ -104,26 +104,6 @@
         <translation>Oletus</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Pieni</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Keskikokoinen</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Suuri</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>Valtava</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>Työkalurivien asetukset…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>&amp;Toiminnot</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>Joustava väli</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>&amp;Työkalurivien asetukset…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>Pieni (%1 px)</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>Keskikokoinen (%1 px)</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>Suuri (%1 px)</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>Valtava (%1 px)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>Tekstin sijainti</translation>
+        <source>&amp;Icons Only</source>
+        <translation>&amp;Vain kuvakkeet</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>Kuvakkeiden koko</translation>
+        <source>&amp;Text Only</source>
+        <translation>Vain &amp;teksti</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>Vain kuvakkeet</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>Teksti &amp;kuvakkeiden vieressä</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>Vain teksti</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>Teksti kuvakkeiden &amp;alla</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>Teksti kuvakkeiden vieressä</translation>
+        <source>&amp;Follow Style</source>
+        <translation>&amp;Seuraa tyyliä</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>Teksti kuvakkeiden alla</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Oletus</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>Seuraa tyyliä</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>&amp;Pieni (%1 px)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>Oletus</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>&amp;Keskikokoinen (%1 px)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Pieni</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>&amp;Suuri (%1 px)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Keskikokoinen</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>&amp;Valtava (%1 px)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Suuri</translation>
+        <source>&amp;Text Position</source>
+        <translation>Tekstin &amp;sijainti</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>Valtava</translation>
+        <source>Icon &amp;Size</source>
+        <translation>&amp;Kuvakkeiden koko</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>Lukitse työkalurivien sijainnit</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>&amp;Lukitse työkalurivien sijainnit</translation>
     </message>
 </context>
 </TS>

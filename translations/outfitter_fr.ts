@@ -104,26 +104,6 @@
         <translation>Par défaut</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Petite</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Moyenne</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Grande</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>Énorme</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>Configurer les barres d&apos;outils…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>A&amp;ctions</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>Espace extensible</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>&amp;Configurer les barres d&apos;outils…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>Petite (%1 px)</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>Moyenne (%1 px)</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>Grande (%1 px)</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>Énorme (%1 px)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>Position du texte</translation>
+        <source>&amp;Icons Only</source>
+        <translation>&amp;Icônes seules</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>Taille des icônes</translation>
+        <source>&amp;Text Only</source>
+        <translation>&amp;Texte seul</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>Icônes seules</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>Texte &amp;à côté des icônes</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>Texte seul</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>Texte &amp;sous les icônes</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>Texte à côté des icônes</translation>
+        <source>&amp;Follow Style</source>
+        <translation>Selon &amp;le style</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>Texte sous les icônes</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Par défaut</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>Selon le style</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>P&amp;etite (%1 px)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>Par défaut</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>&amp;Moyenne (%1 px)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Petite</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>&amp;Grande (%1 px)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Moyenne</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>&amp;Énorme (%1 px)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Grande</translation>
+        <source>&amp;Text Position</source>
+        <translation>&amp;Position du texte</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>Énorme</translation>
+        <source>Icon &amp;Size</source>
+        <translation>&amp;Taille des icônes</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>Verrouiller la position des barres d&apos;outils</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>&amp;Verrouiller la position des barres d&apos;outils</translation>
     </message>
 </context>
 </TS>

@@ -104,26 +104,6 @@
         <translation>Alapértelmezett</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Kicsi</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Közepes</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Nagy</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>Óriási</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>Eszköztárak beállítása…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>M&amp;űveletek</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>Rugalmas térköz</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>&amp;Eszköztárak beállítása…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>Kicsi (%1 px)</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>Közepes (%1 px)</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>Nagy (%1 px)</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>Óriási (%1 px)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>Szöveg helyzete</translation>
+        <source>&amp;Icons Only</source>
+        <translation>&amp;Csak ikonok</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>Ikonméret</translation>
+        <source>&amp;Text Only</source>
+        <translation>Csak &amp;szöveg</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>Csak ikonok</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>Szöveg &amp;az ikonok mellett</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>Csak szöveg</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>Szöveg az &amp;ikonok alatt</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>Szöveg az ikonok mellett</translation>
+        <source>&amp;Follow Style</source>
+        <translation>S&amp;tílus szerint</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>Szöveg az ikonok alatt</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Alapértelmezett</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>Stílus szerint</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>&amp;Kicsi (%1 px)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>Alapértelmezett</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>K&amp;özepes (%1 px)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Kicsi</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>&amp;Nagy (%1 px)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Közepes</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>&amp;Óriási (%1 px)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Nagy</translation>
+        <source>&amp;Text Position</source>
+        <translation>&amp;Szöveg helyzete</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>Óriási</translation>
+        <source>Icon &amp;Size</source>
+        <translation>&amp;Ikonméret</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>Eszköztárak helyzetének zárolása</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>Eszköztárak &amp;helyzetének zárolása</translation>
     </message>
 </context>
 </TS>

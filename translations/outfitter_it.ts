@@ -104,26 +104,6 @@
         <translation>Predefinita</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Piccola</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Media</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Grande</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>Enorme</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>Configura barre degli strumenti…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>A&amp;zioni</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>Spazio flessibile</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>&amp;Configura barre degli strumenti…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>Piccola (%1 px)</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>Media (%1 px)</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>Grande (%1 px)</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>Enorme (%1 px)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>Posizione del testo</translation>
+        <source>&amp;Icons Only</source>
+        <translation>&amp;Solo icone</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>Dimensione delle icone</translation>
+        <source>&amp;Text Only</source>
+        <translation>Solo &amp;testo</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>Solo icone</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>Testo &amp;accanto alle icone</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>Solo testo</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>Testo sotto &amp;le icone</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>Testo accanto alle icone</translation>
+        <source>&amp;Follow Style</source>
+        <translation>S&amp;egui lo stile</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>Testo sotto le icone</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Predefinita</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>Segui lo stile</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>P&amp;iccola (%1 px)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>Predefinita</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>&amp;Media (%1 px)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Piccola</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>&amp;Grande (%1 px)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Media</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>&amp;Enorme (%1 px)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Grande</translation>
+        <source>&amp;Text Position</source>
+        <translation>&amp;Posizione del testo</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>Enorme</translation>
+        <source>Icon &amp;Size</source>
+        <translation>&amp;Dimensione delle icone</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>Blocca la posizione delle barre degli strumenti</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>&amp;Blocca la posizione delle barre degli strumenti</translation>
     </message>
 </context>
 </TS>

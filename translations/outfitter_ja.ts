@@ -104,26 +104,6 @@
         <translation>既定</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>小</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>中</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>大</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>特大</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>ツールバーを設定…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>アクション(&amp;A)</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>可変スペース</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>ツールバーを設定(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>小（%1 px）</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>中（%1 px）</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>大（%1 px）</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>特大（%1 px）</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>テキストの位置</translation>
+        <source>&amp;Icons Only</source>
+        <translation>アイコンのみ(&amp;I)</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>アイコンのサイズ</translation>
+        <source>&amp;Text Only</source>
+        <translation>テキストのみ(&amp;T)</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>アイコンのみ</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>アイコンの横にテキスト(&amp;B)</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>テキストのみ</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>アイコンの下にテキスト(&amp;U)</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>アイコンの横にテキスト</translation>
+        <source>&amp;Follow Style</source>
+        <translation>スタイルに従う(&amp;F)</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>アイコンの下にテキスト</translation>
+        <source>&amp;Default</source>
+        <translation>既定(&amp;D)</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>スタイルに従う</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>小（%1 px）(&amp;S)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>既定</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>中（%1 px）(&amp;M)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>小</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>大（%1 px）(&amp;L)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>中</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>特大（%1 px）(&amp;H)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>大</translation>
+        <source>&amp;Text Position</source>
+        <translation>テキストの位置(&amp;T)</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>特大</translation>
+        <source>Icon &amp;Size</source>
+        <translation>アイコンのサイズ(&amp;S)</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>ツールバーの位置を固定</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>ツールバーの位置を固定(&amp;L)</translation>
     </message>
 </context>
 </TS>

@@ -104,26 +104,6 @@
         <translation>기본값</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>작게</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>보통</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>크게</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>아주 크게</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>도구 모음 설정…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>동작(&amp;A)</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>가변 간격</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>도구 모음 설정(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>작게（%1 px）</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>보통（%1 px）</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>크게（%1 px）</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>아주 크게（%1 px）</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>텍스트 위치</translation>
+        <source>&amp;Icons Only</source>
+        <translation>아이콘만(&amp;I)</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>아이콘 크기</translation>
+        <source>&amp;Text Only</source>
+        <translation>텍스트만(&amp;T)</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>아이콘만</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>아이콘 옆에 텍스트(&amp;B)</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>텍스트만</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>아이콘 아래에 텍스트(&amp;U)</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>아이콘 옆에 텍스트</translation>
+        <source>&amp;Follow Style</source>
+        <translation>스타일 따르기(&amp;F)</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>아이콘 아래에 텍스트</translation>
+        <source>&amp;Default</source>
+        <translation>기본값(&amp;D)</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>스타일 따르기</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>작게（%1 px）(&amp;S)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>기본값</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>보통（%1 px）(&amp;M)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>작게</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>크게（%1 px）(&amp;L)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>보통</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>아주 크게（%1 px）(&amp;H)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>크게</translation>
+        <source>&amp;Text Position</source>
+        <translation>텍스트 위치(&amp;T)</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>아주 크게</translation>
+        <source>Icon &amp;Size</source>
+        <translation>아이콘 크기(&amp;S)</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>도구 모음 위치 잠그기</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>도구 모음 위치 잠그기(&amp;L)</translation>
     </message>
 </context>
 </TS>

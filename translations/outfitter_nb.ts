@@ -104,26 +104,6 @@
         <translation>Standard</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Små</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Middels</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Store</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>Enorme</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>Sett opp verktøylinjer…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>&amp;Handlinger</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>Fleksibelt mellomrom</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>&amp;Sett opp verktøylinjer…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>Små (%1 px)</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>Middels (%1 px)</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>Store (%1 px)</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>Enorme (%1 px)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>Tekstplassering</translation>
+        <source>&amp;Icons Only</source>
+        <translation>&amp;Bare ikoner</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>Ikonstørrelse</translation>
+        <source>&amp;Text Only</source>
+        <translation>Bare &amp;tekst</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>Bare ikoner</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>Tekst &amp;ved siden av ikoner</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>Bare tekst</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>Tekst &amp;under ikoner</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>Tekst ved siden av ikoner</translation>
+        <source>&amp;Follow Style</source>
+        <translation>&amp;Følg stilen</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>Tekst under ikoner</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>Følg stilen</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>S&amp;må (%1 px)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>Standard</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>M&amp;iddels (%1 px)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Små</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>S&amp;tore (%1 px)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Middels</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>&amp;Enorme (%1 px)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Store</translation>
+        <source>&amp;Text Position</source>
+        <translation>&amp;Tekstplassering</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>Enorme</translation>
+        <source>Icon &amp;Size</source>
+        <translation>&amp;Ikonstørrelse</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>Lås plasseringen av verktøylinjene</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>&amp;Lås plasseringen av verktøylinjene</translation>
     </message>
 </context>
 </TS>

@@ -104,26 +104,6 @@
         <translation>Standaard</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Klein</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Middel</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Groot</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>Enorm</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>Werkbalken instellen…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>A&amp;cties</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>Flexibele ruimte</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>&amp;Werkbalken instellen…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>Klein (%1 px)</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>Middel (%1 px)</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>Groot (%1 px)</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>Enorm (%1 px)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>Tekstpositie</translation>
+        <source>&amp;Icons Only</source>
+        <translation>&amp;Alleen pictogrammen</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>Pictogramgrootte</translation>
+        <source>&amp;Text Only</source>
+        <translation>Alleen &amp;tekst</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>Alleen pictogrammen</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>Tekst &amp;naast pictogrammen</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>Alleen tekst</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>Tekst &amp;onder pictogrammen</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>Tekst naast pictogrammen</translation>
+        <source>&amp;Follow Style</source>
+        <translation>&amp;Stijl volgen</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>Tekst onder pictogrammen</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Standaard</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>Stijl volgen</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>&amp;Klein (%1 px)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>Standaard</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>&amp;Middel (%1 px)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Klein</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>&amp;Groot (%1 px)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Middel</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>&amp;Enorm (%1 px)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Groot</translation>
+        <source>&amp;Text Position</source>
+        <translation>&amp;Tekstpositie</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>Enorm</translation>
+        <source>Icon &amp;Size</source>
+        <translation>&amp;Pictogramgrootte</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>Werkbalkposities vergrendelen</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>Werkbalkposities &amp;vergrendelen</translation>
     </message>
 </context>
 </TS>

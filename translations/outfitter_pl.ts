@@ -104,26 +104,6 @@
         <translation>Domyślny</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Mały</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Średni</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Duży</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>Ogromny</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>Konfiguruj paski narzędzi…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>A&amp;kcje</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>Elastyczny odstęp</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>&amp;Konfiguruj paski narzędzi…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>Mały (%1 px)</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>Średni (%1 px)</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>Duży (%1 px)</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>Ogromny (%1 px)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>Położenie tekstu</translation>
+        <source>&amp;Icons Only</source>
+        <translation>&amp;Tylko ikony</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>Rozmiar ikon</translation>
+        <source>&amp;Text Only</source>
+        <translation>T&amp;ylko tekst</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>Tylko ikony</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>Tekst &amp;obok ikon</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>Tylko tekst</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>Tekst &amp;pod ikonami</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>Tekst obok ikon</translation>
+        <source>&amp;Follow Style</source>
+        <translation>&amp;Zgodnie ze stylem</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>Tekst pod ikonami</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Domyślny</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>Zgodnie ze stylem</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>&amp;Mały (%1 px)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>Domyślny</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>&amp;Średni (%1 px)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Mały</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>D&amp;uży (%1 px)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Średni</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>&amp;Ogromny (%1 px)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Duży</translation>
+        <source>&amp;Text Position</source>
+        <translation>&amp;Położenie tekstu</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>Ogromny</translation>
+        <source>Icon &amp;Size</source>
+        <translation>&amp;Rozmiar ikon</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>Zablokuj położenie pasków narzędzi</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>&amp;Zablokuj położenie pasków narzędzi</translation>
     </message>
 </context>
 </TS>

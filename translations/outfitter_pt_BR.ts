@@ -104,26 +104,6 @@
         <translation>Padrão</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Pequeno</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Médio</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Grande</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>Enorme</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>Configurar barras de ferramentas…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>A&amp;ções</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>Espaço flexível</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>&amp;Configurar barras de ferramentas…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>Pequeno (%1 px)</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>Médio (%1 px)</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>Grande (%1 px)</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>Enorme (%1 px)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>Posição do texto</translation>
+        <source>&amp;Icons Only</source>
+        <translation>&amp;Somente ícones</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>Tamanho dos ícones</translation>
+        <source>&amp;Text Only</source>
+        <translation>Somente &amp;texto</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>Somente ícones</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>Texto &amp;ao lado dos ícones</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>Somente texto</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>Texto abaixo &amp;dos ícones</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>Texto ao lado dos ícones</translation>
+        <source>&amp;Follow Style</source>
+        <translation>Seguir &amp;o estilo</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>Texto abaixo dos ícones</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Padrão</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>Seguir o estilo</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>P&amp;equeno (%1 px)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>Padrão</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>&amp;Médio (%1 px)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Pequeno</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>&amp;Grande (%1 px)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Médio</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>E&amp;norme (%1 px)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Grande</translation>
+        <source>&amp;Text Position</source>
+        <translation>&amp;Posição do texto</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>Enorme</translation>
+        <source>Icon &amp;Size</source>
+        <translation>&amp;Tamanho dos ícones</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>Travar a posição das barras de ferramentas</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>Travar &amp;a posição das barras de ferramentas</translation>
     </message>
 </context>
 </TS>

@@ -104,26 +104,6 @@
         <translation>По умолчанию</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Маленький</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Средний</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Большой</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>Огромный</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>Настроить панели инструментов…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>&amp;Действия</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>Гибкий промежуток</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>&amp;Настроить панели инструментов…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>Маленький (%1 px)</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>Средний (%1 px)</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>Большой (%1 px)</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>Огромный (%1 px)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>Положение текста</translation>
+        <source>&amp;Icons Only</source>
+        <translation>&amp;Только значки</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>Размер значков</translation>
+        <source>&amp;Text Only</source>
+        <translation>Т&amp;олько текст</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>Только значки</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>Текст &amp;рядом со значками</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>Только текст</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>Текст &amp;под значками</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>Текст рядом со значками</translation>
+        <source>&amp;Follow Style</source>
+        <translation>&amp;Как в стиле</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>Текст под значками</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;По умолчанию</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>Как в стиле</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>&amp;Маленький (%1 px)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>По умолчанию</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>&amp;Средний (%1 px)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Маленький</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>&amp;Большой (%1 px)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Средний</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>&amp;Огромный (%1 px)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Большой</translation>
+        <source>&amp;Text Position</source>
+        <translation>&amp;Положение текста</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>Огромный</translation>
+        <source>Icon &amp;Size</source>
+        <translation>&amp;Размер значков</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>Закрепить положение панелей инструментов</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>&amp;Закрепить положение панелей инструментов</translation>
     </message>
 </context>
 </TS>

@@ -104,26 +104,6 @@
         <translation>Standard</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Små</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Medel</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Stora</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>Enorma</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>Ställ in verktygsfält…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>Å&amp;tgärder</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>Flexibelt mellanrum</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>&amp;Ställ in verktygsfält…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>Små (%1 px)</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>Medel (%1 px)</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>Stora (%1 px)</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>Enorma (%1 px)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>Textplacering</translation>
+        <source>&amp;Icons Only</source>
+        <translation>&amp;Endast ikoner</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>Ikonstorlek</translation>
+        <source>&amp;Text Only</source>
+        <translation>Endast &amp;text</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>Endast ikoner</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>Text &amp;bredvid ikoner</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>Endast text</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>Text &amp;under ikoner</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>Text bredvid ikoner</translation>
+        <source>&amp;Follow Style</source>
+        <translation>&amp;Följ stilen</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>Text under ikoner</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Standard</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>Följ stilen</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>S&amp;må (%1 px)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>Standard</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>M&amp;edel (%1 px)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Små</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>S&amp;tora (%1 px)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Medel</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>E&amp;norma (%1 px)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Stora</translation>
+        <source>&amp;Text Position</source>
+        <translation>&amp;Textplacering</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>Enorma</translation>
+        <source>Icon &amp;Size</source>
+        <translation>&amp;Ikonstorlek</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>Lås verktygsfältens placering</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>&amp;Lås verktygsfältens placering</translation>
     </message>
 </context>
 </TS>

@@ -104,26 +104,6 @@
         <translation>Varsayılan</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Küçük</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Orta</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Büyük</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>Çok büyük</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>Araç Çubuklarını Yapılandır…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>&amp;Eylemler</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>Esnek boşluk</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>&amp;Araç Çubuklarını Yapılandır…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>Küçük (%1 px)</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>Orta (%1 px)</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>Büyük (%1 px)</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>Çok büyük (%1 px)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>Metin konumu</translation>
+        <source>&amp;Icons Only</source>
+        <translation>&amp;Yalnızca simgeler</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>Simge boyutu</translation>
+        <source>&amp;Text Only</source>
+        <translation>Yalnızca &amp;metin</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>Yalnızca simgeler</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>Metin &amp;simgelerin yanında</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>Yalnızca metin</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>Metin simgelerin &amp;altında</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>Metin simgelerin yanında</translation>
+        <source>&amp;Follow Style</source>
+        <translation>Stili &amp;izle</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>Metin simgelerin altında</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Varsayılan</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>Stili izle</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>&amp;Küçük (%1 px)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>Varsayılan</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>&amp;Orta (%1 px)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Küçük</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>&amp;Büyük (%1 px)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Orta</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>&amp;Çok büyük (%1 px)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Büyük</translation>
+        <source>&amp;Text Position</source>
+        <translation>&amp;Metin konumu</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>Çok büyük</translation>
+        <source>Icon &amp;Size</source>
+        <translation>&amp;Simge boyutu</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>Araç çubuğu konumlarını kilitle</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>Araç &amp;çubuğu konumlarını kilitle</translation>
     </message>
 </context>
 </TS>

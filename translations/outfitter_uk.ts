@@ -104,26 +104,6 @@
         <translation>Типовий</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Малий</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>Середній</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>Великий</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>Величезний</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>Налаштувати панелі інструментів…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>&amp;Дії</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>Гнучкий проміжок</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>&amp;Налаштувати панелі інструментів…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>Малий (%1 px)</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>Середній (%1 px)</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>Великий (%1 px)</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>Величезний (%1 px)</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>Розташування тексту</translation>
+        <source>&amp;Icons Only</source>
+        <translation>&amp;Лише піктограми</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>Розмір піктограм</translation>
+        <source>&amp;Text Only</source>
+        <translation>Лише &amp;текст</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>Лише піктограми</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>Текст &amp;поруч із піктограмами</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>Лише текст</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>Т&amp;екст під піктограмами</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>Текст поруч із піктограмами</translation>
+        <source>&amp;Follow Style</source>
+        <translation>&amp;Як у стилі</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>Текст під піктограмами</translation>
+        <source>&amp;Default</source>
+        <translation>&amp;Типовий</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>Як у стилі</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>&amp;Малий (%1 px)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>Типовий</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>&amp;Середній (%1 px)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>Малий</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>&amp;Великий (%1 px)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>Середній</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>В&amp;еличезний (%1 px)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>Великий</translation>
+        <source>&amp;Text Position</source>
+        <translation>&amp;Розташування тексту</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>Величезний</translation>
+        <source>Icon &amp;Size</source>
+        <translation>Розмір &amp;піктограм</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>Заблокувати розташування панелей інструментів</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>&amp;Заблокувати розташування панелей інструментів</translation>
     </message>
 </context>
 </TS>

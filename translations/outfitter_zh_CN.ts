@@ -104,26 +104,6 @@
         <translation>默认</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>小</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>中</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>大</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>特大</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>配置工具栏…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>动作(&amp;A)</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>弹性间隔</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>配置工具栏(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>小（%1 px）</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>中（%1 px）</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>大（%1 px）</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>特大（%1 px）</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>文字位置</translation>
+        <source>&amp;Icons Only</source>
+        <translation>仅图标(&amp;I)</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>图标大小</translation>
+        <source>&amp;Text Only</source>
+        <translation>仅文字(&amp;T)</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>仅图标</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>文字在图标旁边(&amp;B)</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>仅文字</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>文字在图标下方(&amp;U)</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>文字在图标旁边</translation>
+        <source>&amp;Follow Style</source>
+        <translation>跟随样式(&amp;F)</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>文字在图标下方</translation>
+        <source>&amp;Default</source>
+        <translation>默认(&amp;D)</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>跟随样式</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>小（%1 px）(&amp;S)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>默认</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>中（%1 px）(&amp;M)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>小</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>大（%1 px）(&amp;L)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>中</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>特大（%1 px）(&amp;H)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>大</translation>
+        <source>&amp;Text Position</source>
+        <translation>文字位置(&amp;T)</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>特大</translation>
+        <source>Icon &amp;Size</source>
+        <translation>图标大小(&amp;S)</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>锁定工具栏位置</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>锁定工具栏位置(&amp;L)</translation>
     </message>
 </context>
 </TS>

@@ -104,26 +104,6 @@
         <translation>預設</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>小</translation>
-    </message>
-    <message>
-        <source>Medium</source>
-        <translation>中</translation>
-    </message>
-    <message>
-        <source>Large</source>
-        <translation>大</translation>
-    </message>
-    <message>
-        <source>Huge</source>
-        <translation>特大</translation>
-    </message>
-    <message>
-        <source>Configure Toolbars…</source>
-        <translation>設定工具列…</translation>
-    </message>
-    <message>
         <source>&amp;Actions</source>
         <translation>動作(&amp;A)</translation>
     </message>
@@ -279,60 +259,80 @@
         <source>Flexible Space</source>
         <translation>彈性間隔</translation>
     </message>
+    <message>
+        <source>&amp;Configure Toolbars…</source>
+        <translation>設定工具列(&amp;C)…</translation>
+    </message>
+    <message>
+        <source>Small (%1 px)</source>
+        <translation>小（%1 px）</translation>
+    </message>
+    <message>
+        <source>Medium (%1 px)</source>
+        <translation>中（%1 px）</translation>
+    </message>
+    <message>
+        <source>Large (%1 px)</source>
+        <translation>大（%1 px）</translation>
+    </message>
+    <message>
+        <source>Huge (%1 px)</source>
+        <translation>特大（%1 px）</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
     <message>
-        <source>Text Position</source>
-        <translation>文字位置</translation>
+        <source>&amp;Icons Only</source>
+        <translation>僅圖示(&amp;I)</translation>
     </message>
     <message>
-        <source>Icon Size</source>
-        <translation>圖示大小</translation>
+        <source>&amp;Text Only</source>
+        <translation>僅文字(&amp;T)</translation>
     </message>
     <message>
-        <source>Icons Only</source>
-        <translation>僅圖示</translation>
+        <source>Text &amp;Beside Icons</source>
+        <translation>文字在圖示旁邊(&amp;B)</translation>
     </message>
     <message>
-        <source>Text Only</source>
-        <translation>僅文字</translation>
+        <source>Text &amp;Under Icons</source>
+        <translation>文字在圖示下方(&amp;U)</translation>
     </message>
     <message>
-        <source>Text Beside Icons</source>
-        <translation>文字在圖示旁邊</translation>
+        <source>&amp;Follow Style</source>
+        <translation>依照樣式(&amp;F)</translation>
     </message>
     <message>
-        <source>Text Under Icons</source>
-        <translation>文字在圖示下方</translation>
+        <source>&amp;Default</source>
+        <translation>預設(&amp;D)</translation>
     </message>
     <message>
-        <source>Follow Style</source>
-        <translation>依照樣式</translation>
+        <source>&amp;Small (%1 px)</source>
+        <translation>小（%1 px）(&amp;S)</translation>
     </message>
     <message>
-        <source>Default</source>
-        <translation>預設</translation>
+        <source>&amp;Medium (%1 px)</source>
+        <translation>中（%1 px）(&amp;M)</translation>
     </message>
     <message>
-        <source>Small</source>
-        <translation>小</translation>
+        <source>&amp;Large (%1 px)</source>
+        <translation>大（%1 px）(&amp;L)</translation>
     </message>
     <message>
-        <source>Medium</source>
-        <translation>中</translation>
+        <source>&amp;Huge (%1 px)</source>
+        <translation>特大（%1 px）(&amp;H)</translation>
     </message>
     <message>
-        <source>Large</source>
-        <translation>大</translation>
+        <source>&amp;Text Position</source>
+        <translation>文字位置(&amp;T)</translation>
     </message>
     <message>
-        <source>Huge</source>
-        <translation>特大</translation>
+        <source>Icon &amp;Size</source>
+        <translation>圖示大小(&amp;S)</translation>
     </message>
     <message>
-        <source>Lock Toolbar Positions</source>
-        <translation>鎖定工具列位置</translation>
+        <source>&amp;Lock Toolbar Positions</source>
+        <translation>鎖定工具列位置(&amp;L)</translation>
     </message>
 </context>
 </TS>

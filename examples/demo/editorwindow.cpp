@@ -85,16 +85,12 @@ EditorWindow::EditorWindow(Release editorRelease, QWidget *parent)
     createMenus();
     createToolBars();
 
-    // A right click on a toolbar offers its text position and icon size, locking the positions
-    // and the dialog; the extended state keeps those choices with the configuration, and the
-    // default lists, so that actions a later release adds to them show up on toolbars the user
-    // has customized.
-    manager->setContextMenuEnabled(true);
-    manager->setConfigureAction(configureAction);
-    manager->setExtendedStateEnabled(true);
-
     // Everything is registered: the stored toolbars, window state and geometry come back now,
-    // and are stored after each Apply or OK in the dialog and when the window closes.
+    // and are stored after each Apply or OK in the dialog and when the window closes. It also
+    // turns on the toolbars' context menu (text position, icon size, locking the positions and
+    // the configure action) and the extended state, which keeps those choices with the
+    // configuration, and the default lists, so that actions a later release adds to them show
+    // up on toolbars the user has customized.
     manager->setAutoSaveSettings(QStringLiteral("Toolbars"), StateVersion);
     statusBar()->showMessage(tr("Ready"), 3000);
     updateTitle();
@@ -324,12 +320,8 @@ void EditorWindow::createActions()
     connect(goToLineAction, &QAction::triggered, this, &EditorWindow::goToLine);
 
     const QString settingsCategory = tr("Settings");
-    // Everything the dialog offers beyond the plain form.
-    configureAction = Outfitter::createConfigureAction(manager, this,
-        Outfitter::ToolBarAppearance | Outfitter::DragAndDrop | Outfitter::ActionFilter
-            | Outfitter::KeyboardNavigation | Outfitter::AccessibleLabels
-            | Outfitter::ActionProperties | Outfitter::Spacers | Outfitter::ResetToolBar
-            | Outfitter::UndoRedo | Outfitter::TrackChanges | Outfitter::ApplicationOrder);
+    // The short form: every option of the dialog, and the manager's configure action.
+    configureAction = Outfitter::createConfigureAction(manager, this);
     if (configureAction->icon().isNull())
         configureAction->setIcon(Icons::icon(Icons::Shape::ConfigureToolBars));
     manager->addAction(configureAction, settingsCategory);

@@ -16,11 +16,13 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QTextCursor>
 #include <QToolBar>
 #include <QToolButton>
@@ -235,6 +237,32 @@ bool saveContextMenu(EditorWindow *window, QToolBar *toolBar, const QString &pat
     return save(picture, path);
 }
 
+// The dialog in Russian, one of the longest of its languages, at its first size: every text
+// shows whole.
+bool dialogInALongLanguage(const QDir &dir)
+{
+    if (!Outfitter::installTranslations(QLocale(QLocale::Russian, QLocale::Russia)))
+        return fail("there is no Russian catalog");
+    // As on a first run: no size or place kept from the dialogs above.
+    QSettings().remove(QStringLiteral("Toolbars/dialogGeometry"));
+    EditorWindow window;
+    window.resize(900, 420);
+    window.show();
+    settle();
+    auto *configure = window.findChild<QAction *>(QStringLiteral("options_configure_toolbars"));
+    if (!configure)
+        return fail("the demo has no configure action");
+    configure->trigger();
+    settle();
+    auto *dialog = window.findChild<Outfitter *>();
+    if (!dialog || !dialog->isVisible())
+        return fail("the configure action did not open the dialog");
+    const bool saved = save(dialog, dir.filePath(QStringLiteral("dialog-ru.png")));
+    dialog->close();
+    window.close();
+    return saved;
+}
+
 } // namespace
 
 int takeScreenshots(const QString &directory)
@@ -349,5 +377,6 @@ int takeScreenshots(const QString &directory)
     }
     std::printf("the next release added Save As to the customized File toolbar: %s\n",
         qPrintable(expected));
-    return 0;
+    nextRelease.close();
+    return dialogInALongLanguage(dir) ? 0 : 1;
 }

@@ -2,9 +2,12 @@
 """A small editor whose toolbars the user arranges: the library's dialog from the Settings menu
 and the toolbars' context menu, the arrangement kept in QSettings.
 
-It uses PyQt6.Outfitter, or PyQt5.Outfitter where that is the one installed.
+It uses PyQt6.Outfitter, or PyQt5.Outfitter where that is the one installed. From a clone,
+`./run python-demo` builds the module and starts it. With OUTFITTER_DEMO_QUIT=1 it opens the
+dialog once and quits, which shows that everything loads.
 """
 
+import os
 import sys
 
 try:
@@ -50,12 +53,11 @@ class Editor(QMainWindow):
         # Offered by the dialog, on no toolbar at first.
         self.manager.addAction(action('view_zoom_in', 'Zoom In', 'Ctrl++', text.zoomIn), 'View')
         self.manager.addAction(action('view_zoom_out', 'Zoom Out', 'Ctrl+-', text.zoomOut), 'View')
-        configure = Outfitter.createConfigureAction(
-            self.manager, self, Outfitter.Option.ActionFilter | Outfitter.Option.DragAndDrop)
+        # Every option of the dialog; it also becomes the toolbars' context menu's last entry.
+        configure = Outfitter.createConfigureAction(self.manager, self)
         self.menuBar().addMenu('&Settings').addAction(configure)
-        self.manager.setConfigureAction(configure)
-        self.manager.setContextMenuEnabled(True)
-        self.manager.setAutoSaveSettings()  # restores now, saves from now on
+        # Restores now, saves from now on; turns the toolbars' context menu on.
+        self.manager.setAutoSaveSettings()
 
 
 def main():
@@ -65,7 +67,25 @@ def main():
     Outfitter.installTranslations()  # the dialog in the user's language
     editor = Editor()
     editor.show()
+    if os.environ.get('OUTFITTER_DEMO_QUIT') == '1':
+        return quit_at_once(app, editor)
     return app.exec()
+
+
+def quit_at_once(app, editor):
+    """Opens the dialog as a user would, closes it and quits: 0 when all of it worked."""
+    configure = editor.manager.configureAction()
+    configure.trigger()
+    dialogs = [d for d in editor.findChildren(Outfitter) if d.isVisible()]
+    for dialog in dialogs:
+        dialog.close()
+    editor.close()
+    app.processEvents()
+    if len(dialogs) != 1:
+        print('editor.py: the configure action opened no dialog', file=sys.stderr)
+        return 1
+    print('editor.py: the window and its dialog opened; quitting')
+    return 0
 
 
 if __name__ == '__main__':

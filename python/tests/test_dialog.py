@@ -170,6 +170,28 @@ def test_configure_action_opens_the_dialog(editor):
     assert not action.isEnabled()
 
 
+def test_configure_action_defaults_to_every_option(editor):
+    action = Outfitter.createConfigureAction(editor.manager, editor.window)
+    # It becomes the manager's configure action, which had none.
+    assert editor.manager.configureAction() is action
+    action.trigger()
+    dialog = [d for d in editor.window.findChildren(Outfitter) if d.isVisible()][0]
+    every = Option.AllOptions if hasattr(Option, '__members__') \
+        else Outfitter.Options(Option.AllOptions)
+    assert dialog.options() == every
+    for option in (Option.DragAndDrop, Option.ActionFilter, Option.KeyboardNavigation,
+                   Option.AccessibleLabels, Option.ToolBarAppearance):
+        assert dialog.testOption(option)
+    dialog.close()
+    plain = Outfitter.createConfigureAction(editor.manager, editor.window, NO_OPTIONS)
+    assert editor.manager.configureAction() is action
+    plain.trigger()
+    assert [d for d in editor.window.findChildren(Outfitter) if d.isVisible()][0].options() \
+        == NO_OPTIONS
+    for dialog in editor.window.findChildren(Outfitter):
+        dialog.close()
+
+
 def test_configure_action_outlives_python_references(editor):
     Outfitter.createConfigureAction(editor.manager, editor.window)
     gc.collect()
