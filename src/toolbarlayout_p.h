@@ -1,0 +1,49 @@
+// This file is not part of the Outfitter API. It exists for the library's own sources and its
+// white-box tests, and may change from one version to the next without notice.
+
+#ifndef TOOLBARLAYOUT_P_H
+#define TOOLBARLAYOUT_P_H
+
+// The layout document of QtToolBarManager::exportLayout() and importLayout(): UTF-8 JSON,
+// written indented by Qt's JSON classes.
+//
+//   { "format": "outfitter-layout", "version": 1, "application": <text>,
+//     "toolbars": [ toolbar, ... ], "locked": <bool: every managed toolbar is fixed in place> }
+//   toolbar  { "name": <objectName, or the windowTitle of a default toolbar without one>,
+//              "title": <windowTitle>, "custom": <bool>,
+//              "actions": [ <objectName, or text when that is empty>, or null for a separator ],
+//              "textPosition": "IconOnly" | "TextOnly" | "TextBesideIcon" | "TextUnderIcon"
+//                              | "FollowStyle",
+//              "iconSize": <1 to 1024, or null for the main window's size> }
+//
+// The default toolbars come first, in the order of the main window's children (the order they
+// were added to it), then the custom toolbars in order of creation.
+//
+// Reading checks everything before anything is applied: the size, the JSON, every field named
+// above (unknown keys are ignored), the limits on toolbars and entries, and that no two toolbars
+// share a name. A document that passes becomes state bytes (toolbarstate_p.h): its default
+// toolbars the default records, its custom ones the custom records, and its looks and lock an
+// "appearance" section, so that it is applied exactly as restoreState() applies a state.
+
+#include <QByteArray>
+#include <QString>
+
+class QtFullToolBarManagerPrivate;
+
+namespace ToolBarLayout {
+
+constexpr int Version = 1;
+constexpr qsizetype MaxDocumentSize = 16 * 1024 * 1024;
+constexpr int MaxToolBars = 10000;
+constexpr int MaxEntries = 100000;
+// The version the state bytes of a document carry; restoreState() is called with the same.
+constexpr int StateVersion = 0;
+
+QByteArray write(const QtFullToolBarManagerPrivate *d);
+// The state bytes of the document, or, for a document that does not pass, an empty array and
+// the message naming its first fault.
+QByteArray toState(const QByteArray &document, QString *errorMessage);
+
+} // namespace ToolBarLayout
+
+#endif // TOOLBARLAYOUT_P_H
