@@ -163,6 +163,7 @@ private Q_SLOTS:
     void cleanup();
 
     void exportWritesTheDocument();
+    void goldenDocument();
     void exportNamesUnnamedActionsByText();
     void roundTripGivesTheSameStateAndLooks();
     void importAppliesAsRestoreDoes();
@@ -263,6 +264,61 @@ void tst_Layouts::exportWritesTheDocument()
         QStringLiteral("editToolBar"));
     QCOMPARE(names.at(1).toObject().value(QLatin1String("name")).toString(),
         QStringLiteral("fileToolBar"));
+}
+
+// The same document from Qt 5 and Qt 6 builds, in both directions: a layout moves between them.
+void tst_Layouts::goldenDocument()
+{
+    const QByteArray golden = "{\n"
+                              "    \"application\": \"tst_layouts\",\n"
+                              "    \"format\": \"outfitter-layout\",\n"
+                              "    \"locked\": true,\n"
+                              "    \"toolbars\": [\n"
+                              "        {\n"
+                              "            \"actions\": [\n"
+                              "                \"open\",\n"
+                              "                null,\n"
+                              "                \"save\"\n"
+                              "            ],\n"
+                              "            \"custom\": false,\n"
+                              "            \"iconSize\": null,\n"
+                              "            \"name\": \"fileToolBar\",\n"
+                              "            \"textPosition\": \"IconOnly\",\n"
+                              "            \"title\": \"File\"\n"
+                              "        },\n"
+                              "        {\n"
+                              "            \"actions\": [\n"
+                              "                \"copy\"\n"
+                              "            ],\n"
+                              "            \"custom\": false,\n"
+                              "            \"iconSize\": 32,\n"
+                              "            \"name\": \"editToolBar\",\n"
+                              "            \"textPosition\": \"TextBesideIcon\",\n"
+                              "            \"title\": \"Edit\"\n"
+                              "        },\n"
+                              "        {\n"
+                              "            \"actions\": [\n"
+                              "                \"paste\",\n"
+                              "                null,\n"
+                              "                \"open\"\n"
+                              "            ],\n"
+                              "            \"custom\": true,\n"
+                              "            \"iconSize\": null,\n"
+                              "            \"name\": \"mine\",\n"
+                              "            \"textPosition\": \"TextOnly\",\n"
+                              "            \"title\": \"Mine\"\n"
+                              "        }\n"
+                              "    ],\n"
+                              "    \"version\": 1\n"
+                              "}\n";
+    Application app;
+    app.customize();
+    QCOMPARE(app.manager->exportLayout(), golden);
+
+    Application other;
+    QVERIFY(other.manager->importLayout(golden));
+    QCOMPARE(stateRecords(other.manager->saveState()), stateRecords(app.manager->saveState()));
+    QCOMPARE(looks(other.manager), looks(app.manager));
 }
 
 void tst_Layouts::exportNamesUnnamedActionsByText()
