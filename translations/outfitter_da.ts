@@ -238,5 +238,73 @@
         <source>Lock Toolbar Positions</source>
         <translation>Lås værktøjslinjernes placering</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>Linje %1: &apos;format&apos; skal være &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>Linje %1: &apos;%2&apos; skal være et heltal</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>Linje %1: version %2 understøttes ikke</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>Linje %1: &apos;%2&apos; skal være tekst</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>Linje %1: &apos;%2&apos; skal være true eller false</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>Linje %1: &apos;%2&apos; skal være en liste</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>Linje %1: et layout rummer højst %2 værktøjslinjer</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>Linje %1: hvert element i &apos;%2&apos; skal være et objekt</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>Linje %1: en værktøjslinjes navn må ikke være tomt</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>Linje %1: værktøjslinjenavnet &apos;%2&apos; forekommer to gange</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>Linje %1: &apos;textPosition&apos; skal være IconOnly, TextOnly, TextBesideIcon, TextUnderIcon eller FollowStyle</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>Linje %1: &apos;iconSize&apos; skal være et heltal fra 1 til %2 eller null</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>Linje %1: et layout rummer højst %2 elementer i alt</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>Linje %1: hvert element i &apos;%2&apos; skal være et navn eller null</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>Dokumentet er større end %1 MiB</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linje %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>Linje %1: dokumentet skal være et JSON-objekt</translation>
+    </message>
 </context>
 </TS>

@@ -238,5 +238,73 @@
         <source>Lock Toolbar Positions</source>
         <translation>Bloquear la posición de las barras de herramientas</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>Línea %1: &apos;format&apos; debe ser &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>Línea %1: &apos;%2&apos; debe ser un número entero</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>Línea %1: la versión %2 no es compatible</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>Línea %1: &apos;%2&apos; debe ser texto</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>Línea %1: &apos;%2&apos; debe ser true o false</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>Línea %1: &apos;%2&apos; debe ser una lista</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>Línea %1: una disposición contiene como máximo %2 barras de herramientas</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>Línea %1: cada elemento de &apos;%2&apos; debe ser un objeto</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>Línea %1: el nombre de una barra de herramientas no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>Línea %1: el nombre de barra de herramientas &apos;%2&apos; aparece dos veces</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>Línea %1: &apos;textPosition&apos; debe ser IconOnly, TextOnly, TextBesideIcon, TextUnderIcon o FollowStyle</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>Línea %1: &apos;iconSize&apos; debe ser un número entero de 1 a %2, o null</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>Línea %1: una disposición contiene como máximo %2 elementos en total</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>Línea %1: cada elemento de &apos;%2&apos; debe ser un nombre o null</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>El documento ocupa más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>Línea %1: el documento debe ser un objeto JSON</translation>
+    </message>
 </context>
 </TS>

@@ -238,5 +238,73 @@
         <source>Lock Toolbar Positions</source>
         <translation>Lukitse työkalurivien sijainnit</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>Rivi %1: kentän &apos;format&apos; on oltava &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>Rivi %1: kentän &apos;%2&apos; on oltava kokonaisluku</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>Rivi %1: versiota %2 ei tueta</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>Rivi %1: kentän &apos;%2&apos; on oltava tekstiä</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>Rivi %1: kentän &apos;%2&apos; on oltava true tai false</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>Rivi %1: kentän &apos;%2&apos; on oltava luettelo</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>Rivi %1: asettelussa voi olla enintään %2 työkaluriviä</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>Rivi %1: luettelon &apos;%2&apos; jokaisen kohdan on oltava objekti</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>Rivi %1: työkalurivin nimi ei voi olla tyhjä</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>Rivi %1: työkalurivin nimi &apos;%2&apos; esiintyy kahdesti</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>Rivi %1: kentän &apos;textPosition&apos; on oltava IconOnly, TextOnly, TextBesideIcon, TextUnderIcon tai FollowStyle</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>Rivi %1: kentän &apos;iconSize&apos; on oltava kokonaisluku väliltä 1–%2 tai null</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>Rivi %1: asettelussa voi olla yhteensä enintään %2 kohtaa</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>Rivi %1: luettelon &apos;%2&apos; jokaisen kohdan on oltava nimi tai null</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>Asiakirja on suurempi kuin %1 MiB</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Rivi %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>Rivi %1: asiakirjan on oltava JSON-objekti</translation>
+    </message>
 </context>
 </TS>

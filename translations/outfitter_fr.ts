@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>&amp;Toolbars</source>
-        <translation>&amp;Barres d'outils</translation>
+        <translation>&amp;Barres d&apos;outils</translation>
     </message>
     <message>
         <source>C&amp;urrent Toolbar Actions</source>
-        <translation>Actions &amp;de la barre d'outils actuelle</translation>
+        <translation>Actions &amp;de la barre d&apos;outils actuelle</translation>
     </message>
     <message>
         <source>&amp;Restore All</source>
@@ -157,11 +157,11 @@
     </message>
     <message>
         <source>New Toolbar</source>
-        <translation>Nouvelle barre d'outils</translation>
+        <translation>Nouvelle barre d&apos;outils</translation>
     </message>
     <message>
         <source>Remove Toolbar</source>
-        <translation>Supprimer la barre d'outils</translation>
+        <translation>Supprimer la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -173,11 +173,11 @@
     </message>
     <message>
         <source>Remove from Toolbar</source>
-        <translation>Retirer de la barre d'outils</translation>
+        <translation>Retirer de la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Add to Toolbar</source>
-        <translation>Ajouter à la barre d'outils</translation>
+        <translation>Ajouter à la barre d&apos;outils</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -237,6 +237,74 @@
     <message>
         <source>Lock Toolbar Positions</source>
         <translation>Verrouiller la position des barres d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>Ligne %1 : &apos;format&apos; doit valoir &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>Ligne %1 : &apos;%2&apos; doit être un nombre entier</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>Ligne %1 : la version %2 n&apos;est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>Ligne %1 : &apos;%2&apos; doit être un texte</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>Ligne %1 : &apos;%2&apos; doit valoir true ou false</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>Ligne %1 : &apos;%2&apos; doit être une liste</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>Ligne %1 : une disposition contient au plus %2 barres d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>Ligne %1 : chaque élément de &apos;%2&apos; doit être un objet</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>Ligne %1 : le nom d&apos;une barre d&apos;outils ne doit pas être vide</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>Ligne %1 : le nom de barre d&apos;outils &apos;%2&apos; apparaît deux fois</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>Ligne %1 : &apos;textPosition&apos; doit valoir IconOnly, TextOnly, TextBesideIcon, TextUnderIcon ou FollowStyle</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>Ligne %1 : &apos;iconSize&apos; doit être un nombre entier de 1 à %2, ou null</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>Ligne %1 : une disposition contient au plus %2 éléments en tout</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>Ligne %1 : chaque élément de &apos;%2&apos; doit être un nom ou null</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>Le document dépasse %1 Mio</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>Ligne %1 : le document doit être un objet JSON</translation>
     </message>
 </context>
 </TS>

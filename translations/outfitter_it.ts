@@ -238,5 +238,73 @@
         <source>Lock Toolbar Positions</source>
         <translation>Blocca la posizione delle barre degli strumenti</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>Riga %1: &apos;format&apos; deve essere &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>Riga %1: &apos;%2&apos; deve essere un numero intero</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>Riga %1: la versione %2 non è supportata</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>Riga %1: &apos;%2&apos; deve essere un testo</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>Riga %1: &apos;%2&apos; deve essere true o false</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>Riga %1: &apos;%2&apos; deve essere un elenco</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>Riga %1: un layout contiene al massimo %2 barre degli strumenti</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>Riga %1: ogni voce di &apos;%2&apos; deve essere un oggetto</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>Riga %1: il nome di una barra degli strumenti non può essere vuoto</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>Riga %1: il nome di barra degli strumenti &apos;%2&apos; compare due volte</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>Riga %1: &apos;textPosition&apos; deve essere IconOnly, TextOnly, TextBesideIcon, TextUnderIcon o FollowStyle</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>Riga %1: &apos;iconSize&apos; deve essere un numero intero da 1 a %2, oppure null</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>Riga %1: un layout contiene al massimo %2 voci in tutto</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>Riga %1: ogni voce di &apos;%2&apos; deve essere un nome o null</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>Il documento supera %1 MiB</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Riga %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>Riga %1: il documento deve essere un oggetto JSON</translation>
+    </message>
 </context>
 </TS>

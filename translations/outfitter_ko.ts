@@ -238,5 +238,73 @@
         <source>Lock Toolbar Positions</source>
         <translation>도구 모음 위치 잠그기</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>%1번째 줄: &apos;format&apos;은 &quot;%2&quot;여야 합니다</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>%1번째 줄: &apos;%2&apos;은(는) 정수여야 합니다</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>%1번째 줄: 버전 %2은(는) 지원되지 않습니다</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>%1번째 줄: &apos;%2&apos;은(는) 텍스트여야 합니다</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>%1번째 줄: &apos;%2&apos;은(는) true 또는 false여야 합니다</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>%1번째 줄: &apos;%2&apos;은(는) 목록이어야 합니다</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>%1번째 줄: 레이아웃에는 도구 모음이 최대 %2개까지 들어갑니다</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>%1번째 줄: &apos;%2&apos;의 각 항목은 객체여야 합니다</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>%1번째 줄: 도구 모음 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>%1번째 줄: 도구 모음 이름 &apos;%2&apos;이(가) 두 번 나옵니다</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>%1번째 줄: &apos;textPosition&apos;은 IconOnly, TextOnly, TextBesideIcon, TextUnderIcon, FollowStyle 중 하나여야 합니다</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>%1번째 줄: &apos;iconSize&apos;는 1에서 %2 사이의 정수이거나 null이어야 합니다</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>%1번째 줄: 레이아웃에는 항목이 모두 합쳐 최대 %2개까지 들어갑니다</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>%1번째 줄: &apos;%2&apos;의 각 항목은 이름이거나 null이어야 합니다</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>문서가 %1MiB보다 큽니다</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1번째 줄: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>%1번째 줄: 문서는 JSON 객체여야 합니다</translation>
+    </message>
 </context>
 </TS>

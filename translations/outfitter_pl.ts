@@ -238,5 +238,73 @@
         <source>Lock Toolbar Positions</source>
         <translation>Zablokuj położenie pasków narzędzi</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>Wiersz %1: &apos;format&apos; musi mieć wartość &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>Wiersz %1: &apos;%2&apos; musi być liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>Wiersz %1: wersja %2 nie jest obsługiwana</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>Wiersz %1: &apos;%2&apos; musi być tekstem</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>Wiersz %1: &apos;%2&apos; musi mieć wartość true lub false</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>Wiersz %1: &apos;%2&apos; musi być listą</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>Wiersz %1: układ może zawierać najwyżej %2 pasków narzędzi</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>Wiersz %1: każdy element &apos;%2&apos; musi być obiektem</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>Wiersz %1: nazwa paska narzędzi nie może być pusta</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>Wiersz %1: nazwa paska narzędzi &apos;%2&apos; występuje dwa razy</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>Wiersz %1: &apos;textPosition&apos; musi mieć wartość IconOnly, TextOnly, TextBesideIcon, TextUnderIcon lub FollowStyle</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>Wiersz %1: &apos;iconSize&apos; musi być liczbą całkowitą od 1 do %2 lub null</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>Wiersz %1: układ może zawierać łącznie najwyżej %2 elementów</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>Wiersz %1: każdy element &apos;%2&apos; musi być nazwą lub null</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>Dokument jest większy niż %1 MiB</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Wiersz %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>Wiersz %1: dokument musi być obiektem JSON</translation>
+    </message>
 </context>
 </TS>

@@ -238,5 +238,73 @@
         <source>Lock Toolbar Positions</source>
         <translation>Lås verktygsfältens placering</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>Rad %1: &apos;format&apos; måste vara &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>Rad %1: &apos;%2&apos; måste vara ett heltal</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>Rad %1: version %2 stöds inte</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>Rad %1: &apos;%2&apos; måste vara text</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>Rad %1: &apos;%2&apos; måste vara true eller false</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>Rad %1: &apos;%2&apos; måste vara en lista</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>Rad %1: en layout rymmer högst %2 verktygsfält</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>Rad %1: varje post i &apos;%2&apos; måste vara ett objekt</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>Rad %1: ett verktygsfälts namn får inte vara tomt</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>Rad %1: verktygsfältsnamnet &apos;%2&apos; förekommer två gånger</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>Rad %1: &apos;textPosition&apos; måste vara IconOnly, TextOnly, TextBesideIcon, TextUnderIcon eller FollowStyle</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>Rad %1: &apos;iconSize&apos; måste vara ett heltal från 1 till %2, eller null</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>Rad %1: en layout rymmer högst %2 poster totalt</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>Rad %1: varje post i &apos;%2&apos; måste vara ett namn eller null</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>Dokumentet är större än %1 MiB</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Rad %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>Rad %1: dokumentet måste vara ett JSON-objekt</translation>
+    </message>
 </context>
 </TS>

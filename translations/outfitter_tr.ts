@@ -238,5 +238,73 @@
         <source>Lock Toolbar Positions</source>
         <translation>Araç çubuğu konumlarını kilitle</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>Satır %1: &apos;format&apos; &quot;%2&quot; olmalıdır</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>Satır %1: &apos;%2&apos; bir tam sayı olmalıdır</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>Satır %1: %2 sürümü desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>Satır %1: &apos;%2&apos; metin olmalıdır</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>Satır %1: &apos;%2&apos; true ya da false olmalıdır</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>Satır %1: &apos;%2&apos; bir liste olmalıdır</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>Satır %1: bir yerleşim en çok %2 araç çubuğu içerir</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>Satır %1: &apos;%2&apos; öğelerinin her biri bir nesne olmalıdır</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>Satır %1: araç çubuğu adı boş olamaz</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>Satır %1: &apos;%2&apos; araç çubuğu adı iki kez geçiyor</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>Satır %1: &apos;textPosition&apos; IconOnly, TextOnly, TextBesideIcon, TextUnderIcon ya da FollowStyle olmalıdır</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>Satır %1: &apos;iconSize&apos; 1 ile %2 arasında bir tam sayı ya da null olmalıdır</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>Satır %1: bir yerleşim toplamda en çok %2 öğe içerir</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>Satır %1: &apos;%2&apos; öğelerinin her biri bir ad ya da null olmalıdır</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>Belge %1 MiB&apos;tan büyük</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Satır %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>Satır %1: belge bir JSON nesnesi olmalıdır</translation>
+    </message>
 </context>
 </TS>

@@ -238,5 +238,73 @@
         <source>Lock Toolbar Positions</source>
         <translation>鎖定工具列位置</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>第 %1 行：&apos;format&apos; 必須為 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>第 %1 行：&apos;%2&apos; 必須為整數</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>第 %1 行：不支援版本 %2</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>第 %1 行：&apos;%2&apos; 必須為文字</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>第 %1 行：&apos;%2&apos; 必須為 true 或 false</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>第 %1 行：&apos;%2&apos; 必須為清單</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>第 %1 行：一個版面配置最多包含 %2 個工具列</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>第 %1 行：&apos;%2&apos; 的每一項都必須為物件</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>第 %1 行：工具列名稱不可為空</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>第 %1 行：工具列名稱 &apos;%2&apos; 出現了兩次</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>第 %1 行：&apos;textPosition&apos; 必須為 IconOnly、TextOnly、TextBesideIcon、TextUnderIcon 或 FollowStyle</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>第 %1 行：&apos;iconSize&apos; 必須為 1 到 %2 之間的整數或 null</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>第 %1 行：一個版面配置總共最多包含 %2 項</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>第 %1 行：&apos;%2&apos; 的每一項都必須為名稱或 null</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>文件大於 %1 MiB</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>第 %1 行：文件必須為 JSON 物件</translation>
+    </message>
 </context>
 </TS>
