@@ -65,6 +65,8 @@ const QList<Row> &rows()
             "refill the toolbars, delete three" },
         { "unregister", "unregister every action", "floor.removeActions",
             "remove each action from its widget" },
+        { "layout.export", "exportLayout()", "floor.jsonWrite", "write the same JSON" },
+        { "layout.import", "importLayout(), unchanged", "floor.jsonParse", "parse the same JSON" },
     };
     return table;
 }
@@ -234,6 +236,10 @@ void printTargets(const QMap<int, Results> &all)
             QStringLiteral("restore extended, N repeats / plain at N = %1").arg(n));
     ratioAt(Large, "dialog.open", "floor.dialog", 1.5,
         QStringLiteral("open the dialog / floor at N = 10000"));
+    ratioAt(Large, "layout.export", "floor.jsonWrite", 1.5,
+        QStringLiteral("exportLayout() / JSON writing floor at N = 10000"));
+    ratioAt(Large, "layout.import", "floor.jsonParse", 1.5,
+        QStringLiteral("importLayout(), unchanged / JSON parsing floor at N = 10000"));
     for (const Row &row : rows()) {
         if (!QByteArray(row.key).startsWith("cmd."))
             continue;

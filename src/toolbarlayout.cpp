@@ -212,19 +212,11 @@ public:
     {
     }
 
-    bool read(const QJsonObject &root, QByteArray *state);
+    bool read(const QJsonObject &root, ToolBarLayout::Layout *layout);
     QString message;
 
 private:
-    struct ToolBar
-    {
-        QString name;
-        QString title;
-        bool custom = false;
-        QList<QString> entries;
-        int style = 0;
-        int extent = 0;
-    };
+    using ToolBar = ToolBarLayout::ToolBar;
 
     bool fail(const Path &path, const char *text, const QString &argument = QString())
     {
@@ -235,7 +227,7 @@ private:
         return false;
     }
     bool readToolBar(const QJsonValue &value, const Path &path, ToolBar *toolBar);
-    bool readActions(const QJsonValue &value, const Path &path, QList<QString> *entries);
+    bool readActions(const QJsonValue &value, const Path &path, QStringList *entries);
 
     static bool isWholeNumber(const QJsonValue &value)
     {
@@ -251,7 +243,7 @@ private:
     int entryCount = 0;
 };
 
-bool LayoutReader::read(const QJsonObject &root, QByteArray *state)
+bool LayoutReader::read(const QJsonObject &root, ToolBarLayout::Layout *layout)
 {
     const QJsonValue format = root.value(QLatin1String("format"));
     if (!format.isString() || format.toString() != QLatin1String(FormatName))
@@ -287,52 +279,14 @@ bool LayoutReader::read(const QJsonObject &root, QByteArray *state)
             QT_TRANSLATE_NOOP("QtToolBarManager", "Line %1: a layout holds at most %2 toolbars"),
             QString::number(ToolBarLayout::MaxToolBars));
 
-    QList<ToolBar> toolBars;
     for (int i = 0; i < static_cast<int>(toolBarValues.size()); ++i) {
         ToolBar toolBar;
         if (!readToolBar(toolBarValues.at(i), { { QStringLiteral("toolbars") }, { QString(), i } },
                 &toolBar))
             return false;
-        toolBars.append(std::move(toolBar));
+        layout->toolBars.append(std::move(toolBar));
     }
-
-    // The same bytes saveState() writes for this configuration, with an "appearance" section.
-    QDataStream stream(state, QIODevice::WriteOnly);
-    stream << qint32(QtFullToolBarManagerPrivate::StateMarker)
-           << qint32(ToolBarLayout::StateVersion);
-    auto writeEntries = [&stream](const ToolBar &toolBar) {
-        stream << qint32(toolBar.entries.size());
-        for (const QString &entry : toolBar.entries)
-            stream << entry;
-    };
-    for (const bool custom : { false, true }) {
-        qint32 count = 0;
-        for (const ToolBar &toolBar : std::as_const(toolBars))
-            count += toolBar.custom == custom ? 1 : 0;
-        stream << quint8(custom ? QtFullToolBarManagerPrivate::CustomSectionMarker
-                                : QtFullToolBarManagerPrivate::DefaultSectionMarker)
-               << count;
-        for (const ToolBar &toolBar : std::as_const(toolBars)) {
-            if (toolBar.custom != custom)
-                continue;
-            stream << toolBar.name;
-            if (custom)
-                stream << toolBar.title;
-            writeEntries(toolBar);
-        }
-    }
-    QByteArray payload;
-    {
-        QDataStream looks(&payload, QIODevice::WriteOnly);
-        looks << qint32(toolBars.size());
-        for (const ToolBar &toolBar : std::as_const(toolBars))
-            looks << toolBar.name << qint32(toolBar.style) << qint32(toolBar.extent)
-                  << qint32(toolBar.extent);
-        looks << quint8(locked.toBool() ? 1 : 0);
-    }
-    stream << quint8(QtFullToolBarManagerPrivate::ExtensionMarker)
-           << quint8(QtFullToolBarManagerPrivate::AppearanceTag) << qint32(payload.size());
-    stream.writeRawData(payload.constData(), static_cast<int>(payload.size()));
+    layout->locked = locked.toBool();
     return true;
 }
 
@@ -379,15 +333,15 @@ bool LayoutReader::readToolBar(const QJsonValue &value, const Path &path, ToolBa
         return false;
 
     const QJsonValue position = object.value(QLatin1String("textPosition"));
-    toolBar->style = -1;
+    int chosen = -1;
     if (position.isString()) {
         const QString text = position.toString();
         for (int style = 0; style < StyleCount; ++style) {
             if (text == QLatin1String(StyleNames[style]))
-                toolBar->style = style;
+                chosen = style;
         }
     }
-    if (toolBar->style < 0)
+    if (chosen < 0)
         return fail(at("textPosition"),
             QT_TRANSLATE_NOOP("QtToolBarManager",
                 "Line %1: 'textPosition' must be one of IconOnly, TextOnly, TextBesideIcon, "
@@ -400,12 +354,13 @@ bool LayoutReader::readToolBar(const QJsonValue &value, const Path &path, ToolBa
                 QT_TRANSLATE_NOOP("QtToolBarManager",
                     "Line %1: 'iconSize' must be a whole number from 1 to %2, or null"),
                 QString::number(ToolBarStyling::MaxExtent));
-        toolBar->extent = iconSize.toInt();
+        toolBar->look.iconSize = QSize(iconSize.toInt(), iconSize.toInt());
     }
+    toolBar->look.style = static_cast<Qt::ToolButtonStyle>(chosen);
     return true;
 }
 
-bool LayoutReader::readActions(const QJsonValue &value, const Path &path, QList<QString> *entries)
+bool LayoutReader::readActions(const QJsonValue &value, const Path &path, QStringList *entries)
 {
     if (!value.isArray())
         return fail(path, QT_TRANSLATE_NOOP("QtToolBarManager", "Line %1: '%2' must be a list"),
@@ -436,36 +391,47 @@ bool LayoutReader::readActions(const QJsonValue &value, const Path &path, QList<
     return true;
 }
 
-QJsonObject toolBarObject(const QtFullToolBarManagerPrivate *d, QToolBar *toolBar, bool custom)
+QJsonObject toolBarObject(const ToolBarLayout::ToolBar &toolBar)
 {
     QJsonObject object;
-    object.insert(
-        QLatin1String("name"), custom ? toolBar->objectName() : savedToolBarName(toolBar));
-    object.insert(QLatin1String("title"), toolBar->windowTitle());
-    object.insert(QLatin1String("custom"), custom);
+    object.insert(QLatin1String("name"), toolBar.name);
+    object.insert(QLatin1String("title"), toolBar.title);
+    object.insert(QLatin1String("custom"), toolBar.custom);
     QJsonArray actions;
-    const QList<QAction *> list = d->toolBarContents.value(toolBar);
-    for (QAction *action : list) {
-        if (action)
-            actions.append(savedActionName(action));
-        else
+    for (const QString &entry : toolBar.entries) {
+        if (entry.isNull())
             actions.append(QJsonValue(QJsonValue::Null));
+        else
+            actions.append(entry);
     }
     object.insert(QLatin1String("actions"), actions);
-    const ToolBarLook look = ToolBarStyling::lookOf(toolBar);
-    const int style = static_cast<int>(look.style);
+    const int style = static_cast<int>(toolBar.look.style);
     object.insert(QLatin1String("textPosition"),
         QLatin1String(StyleNames[style >= 0 && style < StyleCount ? style : 0]));
-    if (look.iconSize.isValid())
-        object.insert(QLatin1String("iconSize"), look.iconSize.width());
+    if (toolBar.look.iconSize.isValid())
+        object.insert(QLatin1String("iconSize"), toolBar.look.iconSize.width());
     else
         object.insert(QLatin1String("iconSize"), QJsonValue(QJsonValue::Null));
     return object;
 }
 
+ToolBarLayout::ToolBar toolBarOf(
+    const QtFullToolBarManagerPrivate *d, QToolBar *toolBar, bool custom)
+{
+    ToolBarLayout::ToolBar written;
+    written.name = custom ? toolBar->objectName() : savedToolBarName(toolBar);
+    written.title = toolBar->windowTitle();
+    written.custom = custom;
+    const QList<QAction *> list = d->toolBarContents.value(toolBar);
+    for (QAction *action : list)
+        written.entries.append(action ? savedActionName(action) : QString());
+    written.look = ToolBarStyling::lookOf(toolBar);
+    return written;
+}
+
 } // namespace
 
-QByteArray ToolBarLayout::write(const QtFullToolBarManagerPrivate *d)
+ToolBarLayout::Layout ToolBarLayout::layoutOf(const QtFullToolBarManagerPrivate *d)
 {
     QList<QToolBar *> defaults;
     QSet<QToolBar *> placed;
@@ -483,27 +449,35 @@ QByteArray ToolBarLayout::write(const QtFullToolBarManagerPrivate *d)
         if (!placed.contains(it.key()))
             defaults.append(it.key());
     }
-    QJsonArray toolBars;
+    Layout layout;
     for (QToolBar *toolBar : std::as_const(defaults))
-        toolBars.append(toolBarObject(d, toolBar, false));
+        layout.toolBars.append(toolBarOf(d, toolBar, false));
     for (QToolBar *toolBar : d->customToolBars)
-        toolBars.append(toolBarObject(d, toolBar, true));
+        layout.toolBars.append(toolBarOf(d, toolBar, true));
+    layout.locked = ToolBarStyling::isLocked(d->toolBarContents.keys());
+    return layout;
+}
 
+QByteArray ToolBarLayout::write(const Layout &layout)
+{
+    QJsonArray toolBars;
+    for (const ToolBar &toolBar : layout.toolBars)
+        toolBars.append(toolBarObject(toolBar));
     QJsonObject root;
     root.insert(QLatin1String("format"), QLatin1String(FormatName));
     root.insert(QLatin1String("version"), Version);
     root.insert(QLatin1String("application"), QCoreApplication::applicationName());
     root.insert(QLatin1String("toolbars"), toolBars);
-    root.insert(QLatin1String("locked"), ToolBarStyling::isLocked(d->toolBarContents.keys()));
+    root.insert(QLatin1String("locked"), layout.locked);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-QByteArray ToolBarLayout::toState(const QByteArray &document, QString *errorMessage)
+bool ToolBarLayout::read(const QByteArray &document, Layout *layout, QString *errorMessage)
 {
     auto refuse = [errorMessage](const QString &message) {
         if (errorMessage)
             *errorMessage = message;
-        return QByteArray();
+        return false;
     };
     if (document.size() > MaxDocumentSize)
         return refuse(
@@ -522,25 +496,69 @@ QByteArray ToolBarLayout::toState(const QByteArray &document, QString *errorMess
             QT_TRANSLATE_NOOP("QtToolBarManager", "Line %1: the document must be a JSON object"))
                           .arg(LineFinder(document).lineOf(Path())));
     LayoutReader reader(document);
-    QByteArray state;
-    if (!reader.read(json.object(), &state))
+    Layout read;
+    if (!reader.read(json.object(), &read))
         return refuse(reader.message);
+    *layout = std::move(read);
+    return true;
+}
+
+QByteArray ToolBarLayout::toState(const Layout &layout)
+{
+    // The bytes saveState() writes for this configuration, with an "appearance" section.
+    QByteArray state;
+    QDataStream stream(&state, QIODevice::WriteOnly);
+    stream << qint32(QtFullToolBarManagerPrivate::StateMarker) << qint32(StateVersion);
+    for (const bool custom : { false, true }) {
+        qint32 count = 0;
+        for (const ToolBar &toolBar : layout.toolBars)
+            count += toolBar.custom == custom ? 1 : 0;
+        stream << quint8(custom ? QtFullToolBarManagerPrivate::CustomSectionMarker
+                                : QtFullToolBarManagerPrivate::DefaultSectionMarker)
+               << count;
+        for (const ToolBar &toolBar : layout.toolBars) {
+            if (toolBar.custom != custom)
+                continue;
+            stream << toolBar.name;
+            if (custom)
+                stream << toolBar.title;
+            stream << qint32(toolBar.entries.size());
+            for (const QString &entry : toolBar.entries)
+                stream << entry;
+        }
+    }
+    QByteArray payload;
+    {
+        QDataStream looks(&payload, QIODevice::WriteOnly);
+        looks << qint32(layout.toolBars.size());
+        for (const ToolBar &toolBar : layout.toolBars) {
+            const QSize size = toolBar.look.iconSize;
+            looks << toolBar.name << qint32(toolBar.look.style)
+                  << qint32(size.isValid() ? size.width() : 0)
+                  << qint32(size.isValid() ? size.height() : 0);
+        }
+        looks << quint8(layout.locked ? 1 : 0);
+    }
+    stream << quint8(QtFullToolBarManagerPrivate::ExtensionMarker)
+           << quint8(QtFullToolBarManagerPrivate::AppearanceTag) << qint32(payload.size());
+    stream.writeRawData(payload.constData(), static_cast<int>(payload.size()));
     return state;
 }
 
 QByteArray QtToolBarManager::exportLayout() const
 {
     Q_D(const QtToolBarManager);
-    return ToolBarLayout::write(QtFullToolBarManagerPrivate::get(d->manager));
+    return ToolBarLayout::write(
+        ToolBarLayout::layoutOf(QtFullToolBarManagerPrivate::get(d->manager)));
 }
 
 bool QtToolBarManager::importLayout(const QByteArray &document, QString *errorMessage)
 {
     Q_D(QtToolBarManager);
-    const QByteArray state = ToolBarLayout::toState(document, errorMessage);
-    if (state.isEmpty())
+    ToolBarLayout::Layout layout;
+    if (!ToolBarLayout::read(document, &layout, errorMessage))
         return false;
-    return d->manager->restoreState(state, ToolBarLayout::StateVersion);
+    return d->manager->restoreState(ToolBarLayout::toState(layout), ToolBarLayout::StateVersion);
 }
 
 QtToolBarManager::RestoreReport QtToolBarManager::lastRestoreReport() const

@@ -26,11 +26,33 @@
 // "appearance" section, so that it is applied exactly as restoreState() applies a state.
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <QStringList>
+
+#include "toolbarappearance_p.h"
 
 class QtFullToolBarManagerPrivate;
 
 namespace ToolBarLayout {
+
+// A document's toolbar, as written or as read.
+struct ToolBar
+{
+    QString name;
+    QString title;
+    bool custom = false;
+    // The names of the entries; a null string for a separator.
+    QStringList entries;
+    ToolBarLook look;
+};
+
+// A whole document.
+struct Layout
+{
+    QList<ToolBar> toolBars;
+    bool locked = false;
+};
 
 constexpr int Version = 1;
 constexpr qsizetype MaxDocumentSize = 16 * 1024 * 1024;
@@ -39,10 +61,14 @@ constexpr int MaxEntries = 100000;
 // The version the state bytes of a document carry; restoreState() is called with the same.
 constexpr int StateVersion = 0;
 
-QByteArray write(const QtFullToolBarManagerPrivate *d);
-// The state bytes of the document, or, for a document that does not pass, an empty array and
-// the message naming its first fault.
-QByteArray toState(const QByteArray &document, QString *errorMessage);
+// The manager's configuration as a layout, and a layout as a document.
+Layout layoutOf(const QtFullToolBarManagerPrivate *d);
+QByteArray write(const Layout &layout);
+// Checks the document; false, with the message naming its first fault, for one that does not
+// pass.
+bool read(const QByteArray &document, Layout *layout, QString *errorMessage);
+// The state bytes restoreState() applies a layout from.
+QByteArray toState(const Layout &layout);
 
 } // namespace ToolBarLayout
 
