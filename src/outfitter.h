@@ -188,7 +188,12 @@ public:
         // text position and icon size in the working copy. Apply gives the toolbars whose choice
         // changed their new look, Restore All puts back the registered ones; while the option is
         // off, Apply leaves the toolbars' looks alone.
-        ToolBarAppearance = 0x10
+        ToolBarAppearance = 0x10,
+        // A push button "layoutsButton" under the toolbar list with a menu: save the working copy
+        // as a named layout, load one or delete one (named layouts need the manager's
+        // setAutoSaveSettings()), import and export it as a JSON file. What is loaded or imported
+        // is an edit of the working copy like any other.
+        Layouts = 0x20
     };
     Q_DECLARE_FLAGS(Options, Option)
 

@@ -7,6 +7,7 @@
 #include "outfitterdrag_p.h"
 #include "outfitterfilter_p.h"
 #include "outfitterkeys_p.h"
+#include "outfitterlayouts_p.h"
 
 #include <iterator>
 
@@ -29,6 +30,7 @@ const struct
     { Outfitter::ActionFilter, make<OutfitterActionFilter> },
     { Outfitter::KeyboardNavigation, make<OutfitterKeys> },
     { Outfitter::AccessibleLabels, make<OutfitterAccessibility> },
+    { Outfitter::Layouts, make<OutfitterLayouts> },
 };
 
 } // namespace

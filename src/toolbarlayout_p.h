@@ -33,6 +33,7 @@
 #include "toolbarappearance_p.h"
 
 class QtFullToolBarManagerPrivate;
+class QtToolBarManager;
 
 namespace ToolBarLayout {
 
@@ -69,6 +70,13 @@ QByteArray write(const Layout &layout);
 bool read(const QByteArray &document, Layout *layout, QString *errorMessage);
 // The state bytes restoreState() applies a layout from.
 QByteArray toState(const Layout &layout);
+
+// Named layouts in the manager's auto-save settings (toolbarlayouts.cpp), without the warning of
+// the public members: false, or nothing, while the auto-save is off or for a name that is none.
+bool store(QtToolBarManager *manager, const QString &name, const QByteArray &document);
+QByteArray stored(QtToolBarManager *manager, const QString &name);
+// The name as it is kept (trimmed), or null for text that is no layout name.
+QString keptName(const QString &name);
 
 } // namespace ToolBarLayout
 

@@ -69,29 +69,53 @@ std::unique_ptr<QSettings> layoutSettings(const QtToolBarManagerPrivate *d, cons
 
 } // namespace
 
+bool ToolBarLayout::store(
+    QtToolBarManager *manager, const QString &name, const QByteArray &document)
+{
+    const QtToolBarManagerPrivate *d = QtToolBarManagerPrivate::get(manager);
+    const QString kept = layoutName(name);
+    if (!d || !d->settings || !d->settings->window() || kept.isNull())
+        return false;
+    QSettings settings;
+    settings.beginGroup(d->settings->group());
+    settings.beginGroup(QLatin1String(LayoutsGroup));
+    settings.setValue(keyOf(kept), QString::fromUtf8(document));
+    settings.sync();
+    return true;
+}
+
+QByteArray ToolBarLayout::stored(QtToolBarManager *manager, const QString &name)
+{
+    const QtToolBarManagerPrivate *d = QtToolBarManagerPrivate::get(manager);
+    const QString kept = layoutName(name);
+    if (!d || !d->settings || !d->settings->window() || kept.isNull())
+        return QByteArray();
+    QSettings settings;
+    settings.beginGroup(d->settings->group());
+    settings.beginGroup(QLatin1String(LayoutsGroup));
+    return settings.value(keyOf(kept)).toString().toUtf8();
+}
+
+QString ToolBarLayout::keptName(const QString &name)
+{
+    return layoutName(name);
+}
+
 bool QtToolBarManager::saveLayout(const QString &name)
 {
     Q_D(QtToolBarManager);
-    const std::unique_ptr<QSettings> settings = layoutSettings(d, "saveLayout");
-    const QString kept = layoutName(name);
-    if (!settings || kept.isNull())
+    if (!layoutSettings(d, "saveLayout"))
         return false;
-    settings->setValue(keyOf(kept), QString::fromUtf8(exportLayout()));
-    settings->sync();
-    return true;
+    return ToolBarLayout::store(this, name, exportLayout());
 }
 
 bool QtToolBarManager::loadLayout(const QString &name)
 {
     Q_D(QtToolBarManager);
-    const std::unique_ptr<QSettings> settings = layoutSettings(d, "loadLayout");
-    const QString kept = layoutName(name);
-    if (!settings || kept.isNull())
+    if (!layoutSettings(d, "loadLayout"))
         return false;
-    const QVariant document = settings->value(keyOf(kept));
-    if (!document.isValid())
-        return false;
-    if (!importLayout(document.toString().toUtf8()))
+    const QByteArray document = ToolBarLayout::stored(this, name);
+    if (document.isEmpty() || !importLayout(document))
         return false;
     // The import runs the application's slots, which may have turned the auto-save off.
     if (d->settings)
