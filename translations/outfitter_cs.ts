@@ -183,6 +183,66 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>Rozvržení (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>&amp;Rozvržení</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>&amp;Uložit rozvržení jako…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>&amp;Smazat rozvržení</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importovat…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportovat…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Uložit rozvržení</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>&amp;Název rozvržení:</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Rozvržení s názvem &quot;%1&quot; už existuje. Nahradit je?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>Smazat rozvržení</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>Smazat rozvržení &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>Importovat rozvržení</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>Soubor &quot;%1&quot; nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>Exportovat rozvržení</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>Rozvržení nelze zapsat do &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -183,6 +183,66 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>Asettelut (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>A&amp;settelut</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>&amp;Tallenna asettelu nimellä…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>&amp;Poista asettelu</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>T&amp;uo…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Vie…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Tallenna asettelu</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>&amp;Asettelun nimi:</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Asettelu nimeltä &quot;%1&quot; on jo olemassa. Korvataanko se?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>Poista asettelu</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>Poistetaanko asettelu &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>Tuo asettelu</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>Tiedostoa &quot;%1&quot; ei voi lukea.</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>Vie asettelu</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>Asettelua ei voi kirjoittaa tiedostoon &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

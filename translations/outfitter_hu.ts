@@ -183,6 +183,66 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>Elrendezések (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>E&amp;lrendezések</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>&amp;Elrendezés mentése másként…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>E&amp;lrendezés törlése</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importálás…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>E&amp;xportálás…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Elrendezés mentése</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>&amp;Az elrendezés neve:</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Már létezik &quot;%1&quot; nevű elrendezés. Lecseréli?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>Elrendezés törlése</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>Törli a(z) &quot;%1&quot; elrendezést?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>Elrendezés importálása</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>A(z) &quot;%1&quot; fájl nem olvasható.</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>Elrendezés exportálása</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>Az elrendezés nem írható ide: &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

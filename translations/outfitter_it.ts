@@ -183,6 +183,66 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>Layout (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>&amp;Layout</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>&amp;Salva layout come…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>&amp;Elimina layout</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importa…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>Es&amp;porta…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Salva layout</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>&amp;Nome del layout:</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Esiste già un layout chiamato &quot;%1&quot;. Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>Elimina layout</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>Eliminare il layout &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>Importa layout</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>Impossibile leggere il file &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>Esporta layout</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>Impossibile scrivere il layout in &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

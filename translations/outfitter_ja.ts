@@ -183,6 +183,66 @@
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>レイアウト (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>レイアウト(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>名前を付けてレイアウトを保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>レイアウトを削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>インポート(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>エクスポート(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>レイアウトの保存</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>レイアウトの名前(&amp;N):</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>&quot;%1&quot; という名前のレイアウトは既にあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>レイアウトの削除</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>レイアウト &quot;%1&quot; を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>レイアウトのインポート</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>ファイル &quot;%1&quot; を読み込めません。</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>レイアウトのエクスポート</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>レイアウトを &quot;%1&quot; に書き込めません。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

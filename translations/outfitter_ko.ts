@@ -183,6 +183,66 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>레이아웃 (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>레이아웃(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>다른 이름으로 레이아웃 저장(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>레이아웃 삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>가져오기(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>내보내기(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>레이아웃 저장</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>레이아웃 이름(&amp;N):</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>&quot;%1&quot; 레이아웃이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>레이아웃 삭제</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>&quot;%1&quot; 레이아웃을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>레이아웃 가져오기</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>&quot;%1&quot; 파일을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>레이아웃 내보내기</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>레이아웃을 &quot;%1&quot;에 쓸 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

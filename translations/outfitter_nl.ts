@@ -183,6 +183,66 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>Indelingen (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>&amp;Indelingen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>&amp;Indeling opslaan als…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>I&amp;ndeling verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>I&amp;mporteren…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exporteren…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Indeling opslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>&amp;Naam van de indeling:</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Er bestaat al een indeling met de naam &quot;%1&quot;. Vervangen?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>Indeling verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>De indeling &quot;%1&quot; verwijderen?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>Indeling importeren</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>Het bestand &quot;%1&quot; kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>Indeling exporteren</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>De indeling kan niet naar &quot;%1&quot; worden geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -183,6 +183,66 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>Układy (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>&amp;Układy</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>&amp;Zapisz układ jako…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>&amp;Usuń układ</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importuj…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Eksportuj…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Zapisz układ</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>&amp;Nazwa układu:</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Układ o nazwie &quot;%1&quot; już istnieje. Zastąpić go?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>Usuń układ</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>Usunąć układ &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>Importuj układ</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>Nie można odczytać pliku &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>Eksportuj układ</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>Nie można zapisać układu w &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

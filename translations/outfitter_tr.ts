@@ -183,6 +183,66 @@
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>Yerleşimler (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>&amp;Yerleşimler</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>&amp;Yerleşimi farklı kaydet…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>Y&amp;erleşimi sil</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;İçe aktar…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Dışa aktar…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Yerleşimi kaydet</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>&amp;Yerleşimin adı:</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>&quot;%1&quot; adlı bir yerleşim zaten var. Değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>Yerleşimi sil</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>&quot;%1&quot; yerleşimi silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>Yerleşimi içe aktar</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>&quot;%1&quot; dosyası okunamıyor.</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>Yerleşimi dışa aktar</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>Yerleşim &quot;%1&quot; dosyasına yazılamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -183,6 +183,66 @@
         <source>%1 (%2)</source>
         <translation>%1（%2）</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>版面配置 (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>版面配置(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>另存版面配置(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>刪除版面配置(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>匯入(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>匯出(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>儲存版面配置</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>版面配置名稱(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>已有名為 &quot;%1&quot; 的版面配置。要取代嗎？</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>刪除版面配置</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>要刪除版面配置 &quot;%1&quot; 嗎？</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>匯入版面配置</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>無法讀取檔案 &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>匯出版面配置</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>無法將版面配置寫入 &quot;%1&quot;。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
