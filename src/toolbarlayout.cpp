@@ -555,10 +555,14 @@ QByteArray QtToolBarManager::exportLayout() const
 bool QtToolBarManager::importLayout(const QByteArray &document, QString *errorMessage)
 {
     Q_D(QtToolBarManager);
-    ToolBarLayout::Layout layout;
-    if (!ToolBarLayout::read(document, &layout, errorMessage))
-        return false;
-    return d->manager->restoreState(ToolBarLayout::toState(layout), ToolBarLayout::StateVersion);
+    QByteArray state;
+    if (!ToolBarLayout::readState(document, &state)) {
+        ToolBarLayout::Layout layout;
+        if (!ToolBarLayout::read(document, &layout, errorMessage))
+            return false;
+        state = ToolBarLayout::toState(layout);
+    }
+    return d->manager->restoreState(state, ToolBarLayout::StateVersion);
 }
 
 QtToolBarManager::RestoreReport QtToolBarManager::lastRestoreReport() const

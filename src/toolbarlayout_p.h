@@ -70,6 +70,9 @@ QByteArray write(const Layout &layout);
 bool read(const QByteArray &document, Layout *layout, QString *errorMessage);
 // The state bytes restoreState() applies a layout from.
 QByteArray toState(const Layout &layout);
+// The same bytes in one pass over a plainly well-formed document, without a JSON tree
+// (toolbarlayoutreader.cpp); false for anything else, which read() then reads and judges.
+bool readState(const QByteArray &document, QByteArray *state);
 
 // Named layouts in the manager's auto-save settings (toolbarlayouts.cpp), without the warning of
 // the public members: false, or nothing, while the auto-save is off or for a name that is none.

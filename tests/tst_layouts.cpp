@@ -3,6 +3,7 @@
 // could not place everything.
 
 #include "testsupport.h"
+#include "toolbarlayout_p.h"
 #include "toolbarmanager_p.h"
 
 #include <QAction>
@@ -169,6 +170,8 @@ private Q_SLOTS:
     void importAppliesAsRestoreDoes();
     void hostileDocumentsChangeNothing_data();
     void hostileDocumentsChangeNothing();
+    void fastReaderAgreesWithTheFullOne_data();
+    void fastReaderAgreesWithTheFullOne();
     void limitsOfTheDocument_data();
     void limitsOfTheDocument();
     void reportNamesWhatARestoreCouldNotFind();
@@ -513,6 +516,66 @@ void tst_Layouts::hostileDocumentsChangeNothing()
     QCOMPARE(looks(app.manager), looksBefore);
     QVERIFY(!app.manager->importLayout(document)); // without a message
     QCOMPARE(app.manager->saveState(), state);
+}
+
+void tst_Layouts::fastReaderAgreesWithTheFullOne_data()
+{
+    QTest::addColumn<QByteArray>("document");
+    // Whether the one-pass reader takes it; when it does not, the full reader alone judges it.
+    QTest::addColumn<bool>("fast");
+
+    const QByteArray good = toolBarWith("\"name\": \"a\", " + PlainFields);
+    Application app;
+    app.customize();
+    QTest::newRow("an export") << app.manager->exportLayout() << true;
+    QTest::newRow("compact, keys in another order")
+        << QByteArray("{\"toolbars\":[{\"iconSize\":48,\"textPosition\":\"TextUnderIcon\","
+                      "\"actions\":[null,\"\",\"x\"],\"custom\":false,\"title\":\"\",\"name\":"
+                      "\"d\"},{\"name\":\"c\",\"title\":\"C\",\"custom\":true,\"actions\":[],"
+                      "\"textPosition\":\"FollowStyle\",\"iconSize\":null}],\"locked\":true,"
+                      "\"application\":\"\",\"version\":1,\"format\":\"outfitter-layout\"}")
+        << true;
+    QTest::newRow("non-Latin title and names") << documentWith(
+        toolBarWith(QString::fromUtf8("\"name\": \"\xd7\xa2\", \"title\": "
+                                      "\"\xe7\xb7\xa8\", \"custom\": true, "
+                                      "\"actions\": [\"\xc3\xa9\", null], "
+                                      "\"textPosition\": \"IconOnly\", "
+                                      "\"iconSize\": 16")
+                        .toUtf8())) << true;
+    QTest::newRow("unknown keys of every kind") << documentWith(good.left(good.size() - 1)
+            + ", \"later\": {\"a\": [1, -2, true, false, null, \"s\", {}, []]}}",
+        "\"extra\": [[[]]], \"more\": 12,\n") << true;
+    QTest::newRow("no toolbars") << documentWith(QByteArray()) << true;
+    QTest::newRow("an escape in a name")
+        << documentWith(toolBarWith("\"name\": \"a\\u00e9\\\"\", " + PlainFields)) << false;
+    QTest::newRow("a fraction in the version")
+        << documentWith(good).replace("\"version\": 1", "\"version\": 1.0") << false;
+    QTest::newRow("an exponent in an unknown key") << documentWith(good, "\"x\": 1e3,\n") << false;
+    QTest::newRow("a repeated key") << documentWith(good, "\"locked\": true,\n") << false;
+    QTest::newRow("a repeated toolbar name") << documentWith(good + ",\n" + good) << false;
+    QTest::newRow("a trailing comma") << documentWith(good + ",") << false;
+    QTest::newRow("text behind the document") << documentWith(good) + "x" << false;
+    QTest::newRow("a leading zero")
+        << documentWith(good).replace("\"iconSize\": null", "\"iconSize\": 016") << false;
+    QTest::newRow("invalid UTF-8") << documentWith(good).replace("\"T\"", "\"\xc3\x28\"") << false;
+    QTest::newRow("deep nesting in an unknown key")
+        << documentWith(good, "\"x\": " + QByteArray(100, '[') + QByteArray(100, ']') + ",\n")
+        << false;
+}
+
+void tst_Layouts::fastReaderAgreesWithTheFullOne()
+{
+    QFETCH(QByteArray, document);
+    QFETCH(bool, fast);
+    QByteArray fastState;
+    QCOMPARE(ToolBarLayout::readState(document, &fastState), fast);
+    ToolBarLayout::Layout layout;
+    QString message;
+    const bool full = ToolBarLayout::read(document, &layout, &message);
+    if (fast) {
+        QVERIFY2(full, qPrintable(message));
+        QCOMPARE(fastState.toHex(), ToolBarLayout::toState(layout).toHex());
+    }
 }
 
 void tst_Layouts::limitsOfTheDocument_data()
