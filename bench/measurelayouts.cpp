@@ -76,11 +76,19 @@ void benchLayouts(Fixture &fixture, int repetitions, Results &results)
 
     const int batch = batchFor(fixture.actionCount);
     qint64 checksum = 0;
+    // Each operation next to its floor, in loops of their own: the large documents that writing
+    // leaves behind must not weigh on the reading.
     for (int r = 0; r <= DataRepetitionFactor * repetitions; ++r) {
         const double exporting
             = timedBatch(batch, [&] { checksum += fixture.manager->exportLayout().size(); });
         const double writing
             = timedBatch(batch, [&] { checksum += floorDocument(floorBars).size(); });
+        if (r > 0) {
+            results[QStringLiteral("layout.export")].values.append(exporting);
+            results[QStringLiteral("floor.jsonWrite")].values.append(writing);
+        }
+    }
+    for (int r = 0; r <= DataRepetitionFactor * repetitions; ++r) {
         const double importing = timedBatch(batch, [&] {
             if (!fixture.manager->importLayout(document))
                 fail(QStringLiteral("importLayout() refused the manager's own layout"));
@@ -88,8 +96,6 @@ void benchLayouts(Fixture &fixture, int repetitions, Results &results)
         const double parsing = timedBatch(
             batch, [&] { checksum += QJsonDocument::fromJson(document).object().size(); });
         if (r > 0) {
-            results[QStringLiteral("layout.export")].values.append(exporting);
-            results[QStringLiteral("floor.jsonWrite")].values.append(writing);
             results[QStringLiteral("layout.import")].values.append(importing);
             results[QStringLiteral("floor.jsonParse")].values.append(parsing);
         }

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -38,41 +39,58 @@ struct Token
     }
 };
 
-// Appends a QString field of the state bytes: its byte count, then its UTF-16 big-endian.
-void appendString(QByteArray *bytes, const Token &token)
+// State bytes being written: fields appended at the end, room made as they come, counts set in
+// place once known.
+class Buffer
 {
-    char field[4];
-    if (!token.wide) {
-        qToBigEndian<quint32>(static_cast<quint32>(2 * token.size), field);
-        bytes->append(field, 4);
-        const qsizetype at = bytes->size();
-        bytes->resize(at + 2 * token.size);
-        char *out = bytes->data() + at;
-        for (int i = 0; i < token.size; ++i) {
-            out[2 * i] = 0;
-            out[2 * i + 1] = token.data[i];
-        }
-        return;
+public:
+    char *room(qsizetype size)
+    {
+        if (used + size > bytes.size())
+            bytes.resize(std::max<qsizetype>(2 * bytes.size(), used + size + 256));
+        char *at = bytes.data() + used;
+        used += size;
+        return at;
     }
-    const QString text = QString::fromUtf8(token.data, token.size);
-    qToBigEndian<quint32>(static_cast<quint32>(2 * text.size()), field);
-    bytes->append(field, 4);
-    const qsizetype at = bytes->size();
-    bytes->resize(at + 2 * text.size());
-    qToBigEndian<quint16>(text.utf16(), text.size(), bytes->data() + at);
-}
+    void byte(quint8 value) { *room(1) = static_cast<char>(value); }
+    void int32(qint32 value) { qToBigEndian<qint32>(value, room(4)); }
+    void setInt32(qsizetype at, qint32 value) { qToBigEndian<qint32>(value, bytes.data() + at); }
+    // A QString field: its byte count, then its UTF-16 big-endian.
+    void string(const Token &token)
+    {
+        if (!token.wide) {
+            char *out = room(4 + 2 * qsizetype(token.size));
+            qToBigEndian<qint32>(2 * token.size, out);
+            out += 4;
+            for (int i = 0; i < token.size; ++i) {
+                out[2 * i] = 0;
+                out[2 * i + 1] = token.data[i];
+            }
+            return;
+        }
+        const QString text = QString::fromUtf8(token.data, token.size);
+        char *out = room(4 + 2 * text.size());
+        qToBigEndian<qint32>(static_cast<qint32>(2 * text.size()), out);
+        qToBigEndian<quint16>(text.utf16(), text.size(), out + 4);
+    }
+    void append(const Buffer &other)
+    {
+        std::memcpy(room(other.used), other.bytes.constData(), static_cast<size_t>(other.used));
+    }
+    QByteArray take()
+    {
+        bytes.resize(used);
+        return std::move(bytes);
+    }
 
-void appendInt(QByteArray *bytes, qint32 value)
-{
-    char field[4];
-    qToBigEndian<qint32>(value, field);
-    bytes->append(field, 4);
-}
+    QByteArray bytes;
+    qsizetype used = 0;
+};
 
 class FastReader
 {
 public:
-    FastReader(const QByteArray &document)
+    explicit FastReader(const QByteArray &document)
         : at(document.constData())
         , end(document.constData() + document.size())
     {
@@ -81,20 +99,26 @@ public:
     bool read(QByteArray *state);
 
 private:
-    struct ToolBar
+    // What the appearance section needs of a toolbar once its record is written.
+    struct Look
     {
         Token name;
-        Token title;
-        bool custom = false;
-        QByteArray entries;
         int style = -1;
         int extent = 0;
     };
 
     void space()
     {
-        while (at < end && (*at == ' ' || *at == '\t' || *at == '\n' || *at == '\r'))
-            ++at;
+        for (;;) {
+            // Indentation first, eight spaces at a time.
+            while (end - at >= 8 && std::memcmp(at, "        ", 8) == 0)
+                at += 8;
+            if (at < end && (*at == ' ' || *at == '\n' || *at == '\r' || *at == '\t')) {
+                ++at;
+                continue;
+            }
+            return;
+        }
     }
     bool take(char c)
     {
@@ -103,11 +127,6 @@ private:
             return false;
         ++at;
         return true;
-    }
-    bool peek(char c)
-    {
-        space();
-        return at < end && *at == c;
     }
     bool string(Token *token);
     bool literal(const char *text)
@@ -133,11 +152,20 @@ private:
     }
     bool wholeNumber(int *value);
     bool skipValue(int depth);
-    bool toolBar(ToolBar *toolBar);
-    bool actions(QByteArray *entries);
+    bool toolBar();
+    bool actions();
 
     const char *at;
     const char *end;
+    Buffer state;
+    // The entries of the toolbar being read, until its name and kind are known.
+    Buffer entries;
+    QList<Look> looks;
+    QSet<QString> names;
+    qsizetype defaultCountAt = 0;
+    qsizetype customCountAt = -1;
+    qint32 defaultCount = 0;
+    qint32 customCount = 0;
     int entryCount = 0;
 };
 
@@ -148,19 +176,24 @@ bool FastReader::string(Token *token)
         return false;
     ++at;
     token->data = at;
-    token->wide = false;
-    while (at < end && *at != '"') {
-        const auto c = static_cast<unsigned char>(*at);
-        if (c < 0x20 || c == '\\')
-            return false; // escapes and control characters: the full reader's business
-        if (c >= 0x80)
-            token->wide = true;
-        ++at;
-    }
-    if (at >= end)
+    const auto *close
+        = static_cast<const char *>(std::memchr(at, '"', static_cast<size_t>(end - at)));
+    if (!close)
         return false;
-    token->size = static_cast<int>(at - token->data);
-    ++at;
+    // One pass the compiler can vectorize: escapes and control characters are the full reader's
+    // business, and any byte above ASCII makes a wide string.
+    unsigned int refused = 0;
+    unsigned int high = 0;
+    for (const char *c = at; c < close; ++c) {
+        const auto u = static_cast<unsigned char>(*c);
+        refused |= static_cast<unsigned int>(u < 0x20) | static_cast<unsigned int>(u == '\\');
+        high |= u & 0x80u;
+    }
+    if (refused)
+        return false;
+    token->wide = high != 0;
+    token->size = static_cast<int>(close - at);
+    at = close + 1;
     if (token->wide) {
         // Only well-formed UTF-8 comes back as the same bytes.
         const QByteArray bytes = QByteArray::fromRawData(token->data, token->size);
@@ -231,22 +264,23 @@ bool FastReader::skipValue(int depth)
     return literal("true") || literal("false") || literal("null");
 }
 
-bool FastReader::actions(QByteArray *entries)
+bool FastReader::actions()
 {
     if (!take('['))
         return false;
-    QByteArray list;
+    entries.used = 0;
+    entries.int32(0);
     qint32 count = 0;
     if (!take(']')) {
         for (;;) {
             space();
-            if (literal("null")) {
-                appendInt(&list, -1);
+            if (at < end && *at == 'n' && literal("null")) {
+                entries.int32(-1);
             } else {
                 Token name;
                 if (!string(&name))
                     return false;
-                appendString(&list, name);
+                entries.string(name);
             }
             ++count;
             if (++entryCount > ToolBarLayout::MaxEntries)
@@ -257,18 +291,21 @@ bool FastReader::actions(QByteArray *entries)
                 return false;
         }
     }
-    appendInt(entries, count);
-    entries->append(list);
+    entries.setInt32(0, count);
     return true;
 }
 
-bool FastReader::toolBar(ToolBar *toolBar)
+// A toolbar's record goes into the state at once. The default records come before the custom
+// ones in the bytes, as in the documents the library writes; a document that has them the other
+// way round is left to the full reader.
+bool FastReader::toolBar()
 {
     enum Key { Name = 1, Title = 2, Custom = 4, Actions = 8, Position = 16, Size = 32 };
     int seen = 0;
-    if (!take('{'))
-        return false;
-    if (take('}'))
+    Look look;
+    Token title;
+    bool custom = false;
+    if (!take('{') || take('}'))
         return false;
     for (;;) {
         Token key;
@@ -278,31 +315,31 @@ bool FastReader::toolBar(ToolBar *toolBar)
         bool ok = true;
         if (key.is("name")) {
             which = Name;
-            ok = string(&toolBar->name) && toolBar->name.size > 0;
+            ok = string(&look.name) && look.name.size > 0;
         } else if (key.is("title")) {
             which = Title;
-            ok = string(&toolBar->title);
+            ok = string(&title);
         } else if (key.is("custom")) {
             which = Custom;
-            ok = boolean(&toolBar->custom);
+            ok = boolean(&custom);
         } else if (key.is("actions")) {
             which = Actions;
-            ok = actions(&toolBar->entries);
+            ok = actions();
         } else if (key.is("textPosition")) {
             which = Position;
             Token position;
             ok = string(&position);
             for (int style = 0; ok && style < StyleCount; ++style) {
                 if (position.is(StyleNames[style]))
-                    toolBar->style = style;
+                    look.style = style;
             }
-            ok = ok && toolBar->style >= 0;
+            ok = ok && look.style >= 0;
         } else if (key.is("iconSize")) {
             which = Size;
             space();
             if (!literal("null")) {
-                ok = wholeNumber(&toolBar->extent) && toolBar->extent >= 1
-                    && toolBar->extent <= ToolBarStyling::MaxExtent;
+                ok = wholeNumber(&look.extent) && look.extent >= 1
+                    && look.extent <= ToolBarStyling::MaxExtent;
             }
         } else {
             ok = skipValue(0);
@@ -315,18 +352,44 @@ bool FastReader::toolBar(ToolBar *toolBar)
         if (!take(','))
             return false;
     }
-    return seen == (Name | Title | Custom | Actions | Position | Size);
+    if (seen != (Name | Title | Custom | Actions | Position | Size))
+        return false;
+    const QString name = QString::fromUtf8(look.name.data, look.name.size);
+    if (names.contains(name))
+        return false;
+    names.insert(name);
+
+    if (custom) {
+        if (customCountAt < 0) {
+            state.byte(QtFullToolBarManagerPrivate::CustomSectionMarker);
+            customCountAt = state.used;
+            state.int32(0);
+        }
+        ++customCount;
+        state.string(look.name);
+        state.string(title);
+    } else {
+        if (customCountAt >= 0)
+            return false;
+        ++defaultCount;
+        state.string(look.name);
+    }
+    state.append(entries);
+    looks.append(look);
+    return looks.size() <= ToolBarLayout::MaxToolBars;
 }
 
-bool FastReader::read(QByteArray *state)
+bool FastReader::read(QByteArray *result)
 {
     enum Key { Format = 1, Version = 2, Application = 4, Locked = 8, ToolBars = 16 };
     int seen = 0;
     bool locked = false;
-    QList<ToolBar> toolBars;
-    if (!take('{'))
-        return false;
-    if (take('}'))
+    state.int32(QtFullToolBarManagerPrivate::StateMarker);
+    state.int32(ToolBarLayout::StateVersion);
+    state.byte(QtFullToolBarManagerPrivate::DefaultSectionMarker);
+    defaultCountAt = state.used;
+    state.int32(0);
+    if (!take('{') || take('}'))
         return false;
     for (;;) {
         Token key;
@@ -354,11 +417,7 @@ bool FastReader::read(QByteArray *state)
             ok = take('[');
             if (ok && !take(']')) {
                 for (;;) {
-                    ToolBar toolBar;
-                    if (!this->toolBar(&toolBar))
-                        return false;
-                    toolBars.append(std::move(toolBar));
-                    if (toolBars.size() > ToolBarLayout::MaxToolBars)
+                    if (!toolBar())
                         return false;
                     if (take(']'))
                         break;
@@ -381,48 +440,29 @@ bool FastReader::read(QByteArray *state)
     if (at != end || seen != (Format | Version | Application | Locked | ToolBars))
         return false;
 
-    QSet<QString> names;
-    for (const ToolBar &toolBar : std::as_const(toolBars)) {
-        const QString name = QString::fromUtf8(toolBar.name.data, toolBar.name.size);
-        if (names.contains(name))
-            return false;
-        names.insert(name);
-    }
-
     // As ToolBarLayout::toState() writes them.
-    QByteArray bytes;
-    appendInt(&bytes, QtFullToolBarManagerPrivate::StateMarker);
-    appendInt(&bytes, ToolBarLayout::StateVersion);
-    for (const bool custom : { false, true }) {
-        qint32 count = 0;
-        for (const ToolBar &toolBar : std::as_const(toolBars))
-            count += toolBar.custom == custom ? 1 : 0;
-        bytes.append(static_cast<char>(custom ? QtFullToolBarManagerPrivate::CustomSectionMarker
-                                              : QtFullToolBarManagerPrivate::DefaultSectionMarker));
-        appendInt(&bytes, count);
-        for (const ToolBar &toolBar : std::as_const(toolBars)) {
-            if (toolBar.custom != custom)
-                continue;
-            appendString(&bytes, toolBar.name);
-            if (custom)
-                appendString(&bytes, toolBar.title);
-            bytes.append(toolBar.entries);
-        }
+    state.setInt32(defaultCountAt, defaultCount);
+    if (customCountAt < 0) {
+        state.byte(QtFullToolBarManagerPrivate::CustomSectionMarker);
+        state.int32(0);
+    } else {
+        state.setInt32(customCountAt, customCount);
     }
-    QByteArray payload;
-    appendInt(&payload, static_cast<qint32>(toolBars.size()));
-    for (const ToolBar &toolBar : std::as_const(toolBars)) {
-        appendString(&payload, toolBar.name);
-        appendInt(&payload, toolBar.style);
-        appendInt(&payload, toolBar.extent);
-        appendInt(&payload, toolBar.extent);
+    state.byte(QtFullToolBarManagerPrivate::ExtensionMarker);
+    state.byte(QtFullToolBarManagerPrivate::AppearanceTag);
+    const qsizetype lengthAt = state.used;
+    state.int32(0);
+    const qsizetype payloadAt = state.used;
+    state.int32(static_cast<qint32>(looks.size()));
+    for (const Look &look : std::as_const(looks)) {
+        state.string(look.name);
+        state.int32(look.style);
+        state.int32(look.extent);
+        state.int32(look.extent);
     }
-    payload.append(static_cast<char>(locked ? 1 : 0));
-    bytes.append(static_cast<char>(QtFullToolBarManagerPrivate::ExtensionMarker));
-    bytes.append(static_cast<char>(QtFullToolBarManagerPrivate::AppearanceTag));
-    appendInt(&bytes, static_cast<qint32>(payload.size()));
-    bytes.append(payload);
-    *state = std::move(bytes);
+    state.byte(locked ? 1 : 0);
+    state.setInt32(lengthAt, static_cast<qint32>(state.used - payloadAt));
+    *result = state.take();
     return true;
 }
 

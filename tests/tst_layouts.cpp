@@ -546,6 +546,10 @@ void tst_Layouts::fastReaderAgreesWithTheFullOne_data()
             + ", \"later\": {\"a\": [1, -2, true, false, null, \"s\", {}, []]}}",
         "\"extra\": [[[]]], \"more\": 12,\n") << true;
     QTest::newRow("no toolbars") << documentWith(QByteArray()) << true;
+    QTest::newRow("a default toolbar behind a custom one") << documentWith(good + ",\n"
+        + toolBarWith("\"name\": \"b\", \"title\": \"T\", \"custom\": false, \"actions\": "
+                      "[], \"textPosition\": \"IconOnly\", \"iconSize\": null"))
+                                                           << false;
     QTest::newRow("an escape in a name")
         << documentWith(toolBarWith("\"name\": \"a\\u00e9\\\"\", " + PlainFields)) << false;
     QTest::newRow("a fraction in the version")
