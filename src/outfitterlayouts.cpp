@@ -25,7 +25,8 @@
 #include <QSaveFile>
 #include <QToolBar>
 
-#include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
