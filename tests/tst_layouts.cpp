@@ -177,6 +177,7 @@ private Q_SLOTS:
     void reportNamesWhatARestoreCouldNotFind();
     void reportNamesNewDefaultActions();
     void refusedRestoreKeepsTheReport();
+    void autoSaveRestoreFillsTheReport();
     void importReportsUnknownNames();
     void namedLayoutsRoundTrip_data();
     void namedLayoutsRoundTrip();
@@ -721,6 +722,28 @@ void tst_Layouts::refusedRestoreKeepsTheReport()
     QVERIFY(!app.manager->restoreState(state));
     QCOMPARE(
         app.manager->lastRestoreReport().missingToolBars, QStringList({ QStringLiteral("x") }));
+}
+
+void tst_Layouts::autoSaveRestoreFillsTheReport()
+{
+    {
+        Application older;
+        older.cut->setObjectName(QStringLiteral("oldCut"));
+        QSettings().setValue(QStringLiteral("Toolbars/toolBars"), older.manager->saveState());
+    }
+    for (const char *message :
+        { "QtToolBarManager::restoreState(): cannot find a QAction named 'oldCut', trying to match "
+          "using 'text' instead.",
+            "QtToolBarManager::restoreState(): cannot find a QAction with matching 'text' "
+            "(looking for 'oldCut')." }) {
+        QTest::ignoreMessage(QtWarningMsg, message);
+    }
+    Application app;
+    QVERIFY(app.manager->lastRestoreReport().isEmpty());
+    app.manager->setAutoSaveSettings();
+    QCOMPARE(
+        app.manager->lastRestoreReport().missingActions, QStringList({ QStringLiteral("oldCut") }));
+    QCOMPARE(app.editToolBar->actions(), QList<QAction *>({ app.copy }));
 }
 
 void tst_Layouts::importReportsUnknownNames()
