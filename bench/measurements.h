@@ -38,6 +38,10 @@ void benchHistory(Fixture &fixture, int repetitions, Results &results);
 void benchRegistration(Fixture &fixture, int repetitions, Results &results);
 void benchSettings(Fixture &fixture, int repetitions, Results &results);
 
+// The layout document (measurelayouts.cpp): export and import of the unchanged layout, each next
+// to writing or parsing a QJsonDocument of the same shape.
+void benchLayouts(Fixture &fixture, int repetitions, Results &results);
+
 // Peak memory (measurememory.cpp): the child process measures one mode ("fixture", "dialog" or
 // "floor"); the parent starts it and reads its answer, or -1.
 int memoryChild(const QString &mode, int actionCount);

@@ -68,6 +68,8 @@ const QList<Row> &rows()
         { "history.undo", "undo one edit", nullptr, nullptr },
         { "history.redo", "redo one edit", nullptr, nullptr },
         { "track.check", "Apply's state after one edit", nullptr, nullptr },
+        { "layout.export", "exportLayout()", "floor.jsonWrite", "write the same JSON" },
+        { "layout.import", "importLayout(), unchanged", "floor.jsonParse", "parse the same JSON" },
     };
     return table;
 }
@@ -237,6 +239,10 @@ void printTargets(const QMap<int, Results> &all)
             QStringLiteral("restore extended, N repeats / plain at N = %1").arg(n));
     ratioAt(Large, "dialog.open", "floor.dialog", 1.5,
         QStringLiteral("open the dialog / floor at N = 10000"));
+    ratioAt(Large, "layout.export", "floor.jsonWrite", 1.5,
+        QStringLiteral("exportLayout() / JSON writing floor at N = 10000"));
+    ratioAt(Large, "layout.import", "floor.jsonParse", 1.5,
+        QStringLiteral("importLayout(), unchanged / JSON parsing floor at N = 10000"));
     for (const Row &row : rows()) {
         if (!QByteArray(row.key).startsWith("cmd."))
             continue;

@@ -426,6 +426,34 @@ void OutfitterPrivate::newClicked()
     renameClicked();
 }
 
+void OutfitterPrivate::setWorkingList(ToolBarEntry *entry, const QList<QAction *> &actions)
+{
+    QtFullToolBarManager *manager = toolBarManager.data();
+    if (!manager || !entry)
+        return;
+    freeWidgetActions(entry);
+    entryToActions.remove(entry);
+    for (QAction *action : actions) {
+        if (manager->isWidgetAction(action))
+            takeWidgetAction(action, entry);
+    }
+    entryToActions.insert(entry, actions);
+}
+
+ToolBarEntry *OutfitterPrivate::addEntry(const QString &name)
+{
+    ToolBarEntry *entry = createEntry(name);
+    entryToActions.insert(entry, QList<QAction *>());
+    createdEntries.insert(entry);
+    auto *item = new QListWidgetItem(name);
+    item->setFlags(item->flags() | Qt::ItemIsEditable);
+    listItemToEntry.insert(item, entry);
+    entryToListItem.insert(entry, item);
+    ui.toolBarList->addItem(item);
+    ui.toolBarList->sortItems(Qt::AscendingOrder);
+    return entry;
+}
+
 void OutfitterPrivate::removeClicked()
 {
     QListWidgetItem *item = ui.toolBarList->currentItem();
@@ -788,14 +816,7 @@ void OutfitterPrivate::defaultClicked()
         if (!entry || !entryToListItem.contains(entry) || entry->toolBar() != it.key())
             continue;
 
-        freeWidgetActions(entry);
-        entryToActions.remove(entry);
-
-        for (QAction *action : it.value()) {
-            if (manager->isWidgetAction(action))
-                takeWidgetAction(action, entry);
-        }
-        entryToActions.insert(entry, it.value());
+        setWorkingList(entry, it.value());
     }
     for (auto it = entryToActions.cbegin(); it != entryToActions.cend(); ++it) {
         if (!sameActions(listsBefore.value(it.key()), it.value()))

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -114,6 +115,42 @@ public:
     // Saves at once what setAutoSaveSettings() keeps; does nothing while that is off.
     void saveSettings();
 
+    // What a restore could not place, and what it added: the names of the actions and toolbars it
+    // could not find (each once, in the order met) and of the new default actions the extended
+    // state merged in.
+    struct RestoreReport
+    {
+        QStringList missingActions;
+        QStringList missingToolBars;
+        QStringList addedActions;
+
+        bool isEmpty() const
+        {
+            return missingActions.isEmpty() && missingToolBars.isEmpty() && addedActions.isEmpty();
+        }
+    };
+    // Returns the report of the last restoreState(), importLayout(), loadLayout() or restore of
+    // setAutoSaveSettings() that was not refused; empty before the first.
+    RestoreReport lastRestoreReport() const;
+
+    // Returns the configuration as an indented UTF-8 JSON document (format "outfitter-layout",
+    // version 1): each toolbar's name, title, kind, actions and look, and the lock.
+    QByteArray exportLayout() const;
+    // Checks the whole document first; on the first fault returns false with a translated
+    // one-line message and changes nothing. Otherwise applies it as restoreState() applies a state.
+    bool importLayout(const QByteArray &document, QString *errorMessage = nullptr);
+
+    // Named layouts, kept in the auto-save settings: each returns false (or no names) while
+    // setAutoSaveSettings() is off. A name is 1 to 200 characters after trimming; saving an
+    // existing name replaces it.
+    bool saveLayout(const QString &name);
+    // Applies the layout at once and saves it like any edit; false for a name not saved.
+    bool loadLayout(const QString &name);
+    // Forgets the layout; false for a name not saved.
+    bool removeLayout(const QString &name);
+    // Returns the names of the saved layouts, sorted for the user's locale.
+    QStringList layoutNames() const;
+
 private:
     std::unique_ptr<QtToolBarManagerPrivate> d_ptr;
     Q_DECLARE_PRIVATE(QtToolBarManager)
@@ -158,6 +195,11 @@ public:
         // changed their new look, Restore All puts back the registered ones; while the option is
         // off, Apply leaves the toolbars' looks alone.
         ToolBarAppearance = 0x10,
+        // A push button "layoutsButton" under the toolbar list with a menu: save the working copy
+        // as a named layout, load one or delete one (named layouts need the manager's
+        // setAutoSaveSettings()), import and export it as a JSON file. What is loaded or imported
+        // is an edit of the working copy like any other.
+        Layouts = 0x20,
         // Items "Space" (a gap as large as the icons) and "Flexible Space" (takes the room left,
         // so what follows goes to the toolbar's end) below the separator item, put on, moved and
         // taken off as the separator; offered only while the manager's extended state is on.
@@ -181,7 +223,7 @@ public:
         ApplicationOrder = 0x800,
         // Every option above; the default of createConfigureAction(). Later options join it.
         AllOptions = DragAndDrop | ActionFilter | KeyboardNavigation | AccessibleLabels
-            | ToolBarAppearance | Spacers | ActionProperties | ResetToolBar | UndoRedo
+            | ToolBarAppearance | Layouts | Spacers | ActionProperties | ResetToolBar | UndoRedo
             | TrackChanges | ApplicationOrder
     };
     Q_DECLARE_FLAGS(Options, Option)

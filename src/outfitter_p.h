@@ -279,6 +279,11 @@ public:
     // Moves the item of the current toolbar's list in the row `from`, with its action, to the
     // row `target` (both valid), and makes it current.
     void moveListRow(int from, int target);
+    // Gives the entry a whole new working list (null entries: separators), its widget actions
+    // taken from the entries holding them; the caller redraws the current toolbar's list.
+    void setWorkingList(ToolBarEntry *entry, const QList<QAction *> &actions);
+    // A new entry with the name, as New makes one but left as it is: it does not become current.
+    ToolBarEntry *addEntry(const QString &name);
     // A detached item of the current toolbar's list for the action (null: a separator), known to
     // the list's maps. An element that stands for a kind (the manager's isStandIn()) may stand
     // any number of times on a toolbar, as the separator does, so it is not in

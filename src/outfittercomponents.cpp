@@ -13,6 +13,7 @@
 #include "outfitterorder_p.h"
 #include "outfittertoolbarmenu_p.h"
 #include "outfitterundo_p.h"
+#include "outfitterlayouts_p.h"
 
 #include <iterator>
 
@@ -41,6 +42,7 @@ const struct
     { Outfitter::UndoRedo, make<OutfitterUndo> },
     { Outfitter::TrackChanges, make<OutfitterChanges> },
     { Outfitter::ApplicationOrder, make<OutfitterOrder> },
+    { Outfitter::Layouts, make<OutfitterLayouts> },
 };
 
 } // namespace

@@ -229,6 +229,12 @@ void applyDefaultsKnownSection(QtFullToolBarManagerPrivate *d, const QtToolBarEx
         const QSet<QAction *> added = newDefaultActions(d, toolBar, record.entries);
         if (added.isEmpty())
             continue;
+        if (targets.report) {
+            for (QAction *action : d->defaultToolBars.value(toolBar)) {
+                if (added.contains(action))
+                    targets.report->addedAction(entryName(action));
+            }
+        }
         d->q_ptr->setToolBar(toolBar,
             mergeNewDefaults(
                 d->toolBarContents.value(toolBar), d->defaultToolBars.value(toolBar), added));

@@ -264,6 +264,8 @@ public:
     mutable std::shared_ptr<const QtActionNameIndex> actionsByName;
     // The custom toolbar lookup of a restoreState call in progress, or null.
     QtToolBarNameIndex *toolBarIndex = nullptr;
+    // What the last restore that was not refused could not find, and what it added.
+    QtToolBarManager::RestoreReport restoreReport;
 
     // Observed by the tests only (tst_toolbarstate holds the name lookups of restoring and
     // createToolBar linear with it): the objects and generated toolbar names those lookups have
@@ -396,6 +398,8 @@ public:
     // Present once setAutoSaveSettings() has found a main window; a listener of the internal
     // manager.
     std::unique_ptr<ToolBarSettings> settings;
+    // The named layouts' operations that have warned that the auto-save is off.
+    mutable QSet<QByteArray> layoutWarnings;
 };
 
 #endif // TOOLBARMANAGER_P_H

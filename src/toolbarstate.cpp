@@ -116,8 +116,11 @@ void writeEntries(QDataStream &stream, const QList<QAction *> &actions)
 class NameLookup
 {
 public:
-    explicit NameLookup(const QtFullToolBarManagerPrivate *manager)
+    // With a report, the names that find nothing go into it.
+    explicit NameLookup(
+        const QtFullToolBarManagerPrivate *manager, QtRestoreReportBuilder *reportTo = nullptr)
         : d(manager)
+        , report(reportTo)
         , shrinksSeen(manager->registryShrinks)
     {
     }
@@ -126,22 +129,30 @@ public:
     {
         if (QAction *action = actionByName(name))
             return action;
-        return fallBack(name, "QAction", "text", &NameLookup::actionTexts);
+        QAction *action = fallBack(name, "QAction", "text", &NameLookup::actionTexts);
+        if (!action && report)
+            report->missingAction(name);
+        return action;
     }
 
     QAction *findAction(const QtStateName &name)
     {
         if (QAction *action = actionByName(name))
             return action;
-        return fallBack(name.toString(), "QAction", "text", &NameLookup::actionTexts);
+        return findActionByText(name.toString());
     }
 
     QToolBar *findDefaultToolBar(const QString &name)
     {
         if (QToolBar *toolBar = valueOf(name, &NameLookup::toolBarNames))
             return toolBar;
-        return fallBack(name, "QToolBar", "windowTitle", &NameLookup::toolBarTitles);
+        QToolBar *toolBar = fallBack(name, "QToolBar", "windowTitle", &NameLookup::toolBarTitles);
+        if (!toolBar && report)
+            report->missingToolBar(name);
+        return toolBar;
     }
+
+    QtRestoreReportBuilder *restoreReport() const { return report; }
 
     // A new title renames the toolbar's toggle action too, which the application may have
     // registered: the text index must not answer with the old text.
@@ -170,6 +181,14 @@ public:
     }
 
 private:
+    QAction *findActionByText(const QString &name)
+    {
+        QAction *action = fallBack(name, "QAction", "text", &NameLookup::actionTexts);
+        if (!action && report)
+            report->missingAction(name);
+        return action;
+    }
+
     // A hash keyed by name that keeps the first object inserted under each name.
     template<typename T> class FirstByName
     {
@@ -294,6 +313,7 @@ private:
     }
 
     const QtFullToolBarManagerPrivate *d;
+    QtRestoreReportBuilder *report;
     // What registryShrinks was when the indexes were last emptied: each was built after that.
     quint64 shrinksSeen;
     std::shared_ptr<const QtActionNameIndex> actionsByName;
@@ -345,6 +365,8 @@ void applyCustomRecords(
             lookup.titleChanged(toolBar);
         } else {
             toolBar = d->q_ptr->createToolBar(record.title);
+            if (!toolBar && lookup.restoreReport())
+                lookup.restoreReport()->missingToolBar(record.name);
         }
         if (!toolBar)
             continue;
@@ -362,6 +384,16 @@ void applyCustomRecords(
 }
 
 } // namespace
+
+QString savedActionName(const QAction *action)
+{
+    return savedName(action, "QAction", "text", &QAction::text);
+}
+
+QString savedToolBarName(const QToolBar *toolBar)
+{
+    return savedName(toolBar, "QToolBar", "windowTitle", &QToolBar::windowTitle);
+}
 
 QString QtStateName::toString() const
 {
@@ -590,13 +622,16 @@ bool QtFullToolBarManagerPrivate::restoreState(const QByteArray &state, int vers
     const QtToolBarExtension extension = readExtension(QByteArray::fromRawData(
         state.constData() + plainEnd, static_cast<int>(state.size()) - plainEnd));
 
-    NameLookup lookup(this);
+    QtRestoreReportBuilder report;
+    NameLookup lookup(this, &report);
     // What the sections build on is only gathered for a state that has any.
     QtToolBarDefaultRecordTargets targets;
+    targets.report = &report;
     applyDefaultRecords(
         this, lookup, defaultRecords, extension.sections.isEmpty() ? nullptr : &targets);
     applyCustomRecords(this, lookup, customRecords);
     applyExtension(extension, targets);
+    restoreReport = std::move(report.report);
     return true;
 }
 

@@ -65,10 +65,12 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
 #include "actionproperties_p.h"
+#include "outfitter.h"
 #include "toolbarappearance_p.h"
 
 #include <utility>
@@ -191,12 +193,47 @@ struct QtToolBarExtension
     QList<QtActionPropertiesRecord> actionProperties;
 };
 
+// The report of the restore being applied (QtToolBarManager::lastRestoreReport()): each name
+// once, in the order the restore meets it.
+class QtRestoreReportBuilder
+{
+public:
+    void missingAction(const QString &name) { add(name, &missingActions, &report.missingActions); }
+    void missingToolBar(const QString &name)
+    {
+        add(name, &missingToolBars, &report.missingToolBars);
+    }
+    void addedAction(const QString &name) { add(name, &addedActions, &report.addedActions); }
+
+    QtToolBarManager::RestoreReport report;
+
+private:
+    static void add(const QString &name, QSet<QString> *seen, QStringList *names)
+    {
+        if (seen->contains(name))
+            return;
+        seen->insert(name);
+        names->append(name);
+    }
+
+    QSet<QString> missingActions;
+    QSet<QString> missingToolBars;
+    QSet<QString> addedActions;
+};
+
 // What the default records set, for the sections to build on: the toolbar each default record
-// set, by the record's name. A name that found no toolbar is absent.
+// set, by the record's name. A name that found no toolbar is absent. The sections add what they
+// merge in to the report.
 struct QtToolBarDefaultRecordTargets
 {
     QHash<QString, QToolBar *> toolBars;
+    QtRestoreReportBuilder *report = nullptr;
 };
+
+// The names saveState() gives an action and a default toolbar: the objectName, or, with the
+// fallback warning of saveState(), the text or the windowTitle.
+QString savedActionName(const QAction *action);
+QString savedToolBarName(const QToolBar *toolBar);
 
 // A section of the extension block; the rows are in QtFullToolBarManagerPrivate::stateSections().
 struct QtToolBarStateSection

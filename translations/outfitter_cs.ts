@@ -279,6 +279,66 @@
         <source>Huge (%1 px)</source>
         <translation>Obrovské (%1 px)</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>Rozvržení (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>&amp;Rozvržení</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>&amp;Uložit rozvržení jako…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>&amp;Smazat rozvržení</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importovat…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportovat…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Uložit rozvržení</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>&amp;Název rozvržení:</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Rozvržení s názvem &quot;%1&quot; už existuje. Nahradit je?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>Smazat rozvržení</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>Smazat rozvržení &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>Importovat rozvržení</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>Soubor &quot;%1&quot; nelze přečíst.</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>Exportovat rozvržení</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>Rozvržení nelze zapsat do &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -333,6 +393,74 @@
     <message>
         <source>&amp;Lock Toolbar Positions</source>
         <translation>Uzamknout umístění &amp;panelů nástrojů</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>Řádek %1: &apos;format&apos; musí být &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>Řádek %1: &apos;%2&apos; musí být celé číslo</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>Řádek %1: verze %2 není podporována</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>Řádek %1: &apos;%2&apos; musí být text</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>Řádek %1: &apos;%2&apos; musí být true nebo false</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>Řádek %1: &apos;%2&apos; musí být seznam</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>Řádek %1: rozvržení obsahuje nejvýše %2 panelů nástrojů</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>Řádek %1: každá položka &apos;%2&apos; musí být objekt</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>Řádek %1: název panelu nástrojů nesmí být prázdný</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>Řádek %1: název panelu nástrojů &apos;%2&apos; se vyskytuje dvakrát</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>Řádek %1: &apos;textPosition&apos; musí být IconOnly, TextOnly, TextBesideIcon, TextUnderIcon nebo FollowStyle</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>Řádek %1: &apos;iconSize&apos; musí být celé číslo od 1 do %2 nebo null</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>Řádek %1: rozvržení obsahuje celkem nejvýše %2 položek</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>Řádek %1: každá položka &apos;%2&apos; musí být název nebo null</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>Dokument je větší než %1 MiB</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Řádek %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>Řádek %1: dokument musí být objekt JSON</translation>
     </message>
 </context>
 </TS>

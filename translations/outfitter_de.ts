@@ -279,6 +279,66 @@
         <source>Huge (%1 px)</source>
         <translation>Riesig (%1 px)</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>Layouts (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>&amp;Layouts</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>&amp;Layout speichern unter…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>L&amp;ayout löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importieren…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exportieren…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Layout speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>&amp;Name des Layouts:</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Ein Layout namens &quot;%1&quot; gibt es bereits. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>Layout löschen</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>Das Layout &quot;%1&quot; löschen?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>Layout importieren</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>Layout exportieren</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>Das Layout kann nicht nach &quot;%1&quot; geschrieben werden.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -333,6 +393,74 @@
     <message>
         <source>&amp;Lock Toolbar Positions</source>
         <translation>W&amp;erkzeugleistenpositionen sperren</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>Zeile %1: &apos;format&apos; muss &quot;%2&quot; sein</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>Zeile %1: &apos;%2&apos; muss eine ganze Zahl sein</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>Zeile %1: Version %2 wird nicht unterstützt</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>Zeile %1: &apos;%2&apos; muss Text sein</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>Zeile %1: &apos;%2&apos; muss true oder false sein</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>Zeile %1: &apos;%2&apos; muss eine Liste sein</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>Zeile %1: Ein Layout enthält höchstens %2 Werkzeugleisten</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>Zeile %1: Jeder Eintrag von &apos;%2&apos; muss ein Objekt sein</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>Zeile %1: Ein Werkzeugleistenname darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>Zeile %1: Der Werkzeugleistenname &apos;%2&apos; kommt doppelt vor</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>Zeile %1: &apos;textPosition&apos; muss IconOnly, TextOnly, TextBesideIcon, TextUnderIcon oder FollowStyle sein</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>Zeile %1: &apos;iconSize&apos; muss eine ganze Zahl von 1 bis %2 oder null sein</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>Zeile %1: Ein Layout enthält insgesamt höchstens %2 Einträge</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>Zeile %1: Jeder Eintrag von &apos;%2&apos; muss ein Name oder null sein</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>Das Dokument ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>Zeile %1: Das Dokument muss ein JSON-Objekt sein</translation>
     </message>
 </context>
 </TS>

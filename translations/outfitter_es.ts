@@ -279,6 +279,66 @@
         <source>Huge (%1 px)</source>
         <translation>Enorme (%1 px)</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>Disposiciones (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>Di&amp;sposiciones</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>&amp;Guardar disposición como…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>&amp;Eliminar disposición</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importar…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>E&amp;xportar…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Guardar disposición</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>&amp;Nombre de la disposición:</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Ya existe una disposición llamada &quot;%1&quot;. ¿Reemplazarla?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>Eliminar disposición</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>¿Eliminar la disposición &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>Importar disposición</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>No se puede leer el archivo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>Exportar disposición</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>No se puede escribir la disposición en &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -333,6 +393,74 @@
     <message>
         <source>&amp;Lock Toolbar Positions</source>
         <translation>&amp;Bloquear la posición de las barras de herramientas</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>Línea %1: &apos;format&apos; debe ser &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>Línea %1: &apos;%2&apos; debe ser un número entero</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>Línea %1: la versión %2 no es compatible</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>Línea %1: &apos;%2&apos; debe ser texto</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>Línea %1: &apos;%2&apos; debe ser true o false</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>Línea %1: &apos;%2&apos; debe ser una lista</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>Línea %1: una disposición contiene como máximo %2 barras de herramientas</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>Línea %1: cada elemento de &apos;%2&apos; debe ser un objeto</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>Línea %1: el nombre de una barra de herramientas no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>Línea %1: el nombre de barra de herramientas &apos;%2&apos; aparece dos veces</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>Línea %1: &apos;textPosition&apos; debe ser IconOnly, TextOnly, TextBesideIcon, TextUnderIcon o FollowStyle</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>Línea %1: &apos;iconSize&apos; debe ser un número entero de 1 a %2, o null</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>Línea %1: una disposición contiene como máximo %2 elementos en total</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>Línea %1: cada elemento de &apos;%2&apos; debe ser un nombre o null</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>El documento ocupa más de %1 MiB</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>Línea %1: el documento debe ser un objeto JSON</translation>
     </message>
 </context>
 </TS>

@@ -279,6 +279,66 @@
         <source>Huge (%1 px)</source>
         <translation>Valtava (%1 px)</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>Asettelut (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>A&amp;settelut</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>&amp;Tallenna asettelu nimellä…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>&amp;Poista asettelu</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>T&amp;uo…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Vie…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Tallenna asettelu</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>&amp;Asettelun nimi:</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Asettelu nimeltä &quot;%1&quot; on jo olemassa. Korvataanko se?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>Poista asettelu</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>Poistetaanko asettelu &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>Tuo asettelu</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>Tiedostoa &quot;%1&quot; ei voi lukea.</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>Vie asettelu</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>Asettelua ei voi kirjoittaa tiedostoon &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -333,6 +393,74 @@
     <message>
         <source>&amp;Lock Toolbar Positions</source>
         <translation>&amp;Lukitse työkalurivien sijainnit</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>Rivi %1: kentän &apos;format&apos; on oltava &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>Rivi %1: kentän &apos;%2&apos; on oltava kokonaisluku</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>Rivi %1: versiota %2 ei tueta</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>Rivi %1: kentän &apos;%2&apos; on oltava tekstiä</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>Rivi %1: kentän &apos;%2&apos; on oltava true tai false</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>Rivi %1: kentän &apos;%2&apos; on oltava luettelo</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>Rivi %1: asettelussa voi olla enintään %2 työkaluriviä</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>Rivi %1: luettelon &apos;%2&apos; jokaisen kohdan on oltava objekti</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>Rivi %1: työkalurivin nimi ei voi olla tyhjä</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>Rivi %1: työkalurivin nimi &apos;%2&apos; esiintyy kahdesti</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>Rivi %1: kentän &apos;textPosition&apos; on oltava IconOnly, TextOnly, TextBesideIcon, TextUnderIcon tai FollowStyle</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>Rivi %1: kentän &apos;iconSize&apos; on oltava kokonaisluku väliltä 1–%2 tai null</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>Rivi %1: asettelussa voi olla yhteensä enintään %2 kohtaa</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>Rivi %1: luettelon &apos;%2&apos; jokaisen kohdan on oltava nimi tai null</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>Asiakirja on suurempi kuin %1 MiB</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Rivi %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>Rivi %1: asiakirjan on oltava JSON-objekti</translation>
     </message>
 </context>
 </TS>

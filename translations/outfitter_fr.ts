@@ -279,6 +279,66 @@
         <source>Huge (%1 px)</source>
         <translation>Énorme (%1 px)</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>Dispositions (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>D&amp;ispositions</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>&amp;Enregistrer la disposition sous…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>&amp;Supprimer la disposition</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importer…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>E&amp;xporter…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Enregistrer la disposition</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>&amp;Nom de la disposition :</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Une disposition nommée &quot;%1&quot; existe déjà. La remplacer ?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>Supprimer la disposition</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>Supprimer la disposition &quot;%1&quot; ?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>Importer une disposition</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>Le fichier &quot;%1&quot; ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>Exporter la disposition</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>La disposition ne peut pas être écrite dans &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -333,6 +393,74 @@
     <message>
         <source>&amp;Lock Toolbar Positions</source>
         <translation>&amp;Verrouiller la position des barres d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>Ligne %1 : &apos;format&apos; doit valoir &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>Ligne %1 : &apos;%2&apos; doit être un nombre entier</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>Ligne %1 : la version %2 n&apos;est pas prise en charge</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>Ligne %1 : &apos;%2&apos; doit être un texte</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>Ligne %1 : &apos;%2&apos; doit valoir true ou false</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>Ligne %1 : &apos;%2&apos; doit être une liste</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>Ligne %1 : une disposition contient au plus %2 barres d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>Ligne %1 : chaque élément de &apos;%2&apos; doit être un objet</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>Ligne %1 : le nom d&apos;une barre d&apos;outils ne doit pas être vide</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>Ligne %1 : le nom de barre d&apos;outils &apos;%2&apos; apparaît deux fois</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>Ligne %1 : &apos;textPosition&apos; doit valoir IconOnly, TextOnly, TextBesideIcon, TextUnderIcon ou FollowStyle</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>Ligne %1 : &apos;iconSize&apos; doit être un nombre entier de 1 à %2, ou null</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>Ligne %1 : une disposition contient au plus %2 éléments en tout</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>Ligne %1 : chaque élément de &apos;%2&apos; doit être un nom ou null</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>Le document dépasse %1 Mio</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>Ligne %1 : le document doit être un objet JSON</translation>
     </message>
 </context>
 </TS>

@@ -279,6 +279,66 @@
         <source>Huge (%1 px)</source>
         <translation>Óriási (%1 px)</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>Elrendezések (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>E&amp;lrendezések</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>&amp;Elrendezés mentése másként…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>E&amp;lrendezés törlése</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importálás…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>E&amp;xportálás…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Elrendezés mentése</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>&amp;Az elrendezés neve:</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Már létezik &quot;%1&quot; nevű elrendezés. Lecseréli?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>Elrendezés törlése</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>Törli a(z) &quot;%1&quot; elrendezést?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>Elrendezés importálása</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>A(z) &quot;%1&quot; fájl nem olvasható.</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>Elrendezés exportálása</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>Az elrendezés nem írható ide: &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -333,6 +393,74 @@
     <message>
         <source>&amp;Lock Toolbar Positions</source>
         <translation>Eszköztárak &amp;helyzetének zárolása</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>%1. sor: a &apos;format&apos; értéke csak &quot;%2&quot; lehet</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>%1. sor: a(z) &apos;%2&apos; értékének egész számnak kell lennie</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>%1. sor: a(z) %2. verzió nem támogatott</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>%1. sor: a(z) &apos;%2&apos; értékének szövegnek kell lennie</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>%1. sor: a(z) &apos;%2&apos; értéke true vagy false lehet</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>%1. sor: a(z) &apos;%2&apos; értékének listának kell lennie</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>%1. sor: egy elrendezés legfeljebb %2 eszköztárat tartalmazhat</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>%1. sor: a(z) &apos;%2&apos; minden elemének objektumnak kell lennie</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>%1. sor: az eszköztár neve nem lehet üres</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>%1. sor: a(z) &apos;%2&apos; eszköztárnév kétszer szerepel</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>%1. sor: a &apos;textPosition&apos; értéke IconOnly, TextOnly, TextBesideIcon, TextUnderIcon vagy FollowStyle lehet</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>%1. sor: az &apos;iconSize&apos; értéke 1 és %2 közötti egész szám vagy null lehet</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>%1. sor: egy elrendezés összesen legfeljebb %2 elemet tartalmazhat</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>%1. sor: a(z) &apos;%2&apos; minden eleme név vagy null lehet</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>A dokumentum nagyobb %1 MiB-nál</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1. sor: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>%1. sor: a dokumentumnak JSON-objektumnak kell lennie</translation>
     </message>
 </context>
 </TS>

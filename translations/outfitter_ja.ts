@@ -279,6 +279,66 @@
         <source>Huge (%1 px)</source>
         <translation>特大（%1 px）</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>レイアウト (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>レイアウト(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>名前を付けてレイアウトを保存(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>レイアウトを削除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>インポート(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>エクスポート(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>レイアウトの保存</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>レイアウトの名前(&amp;N):</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>&quot;%1&quot; という名前のレイアウトは既にあります。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>レイアウトの削除</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>レイアウト &quot;%1&quot; を削除しますか?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>レイアウトのインポート</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>ファイル &quot;%1&quot; を読み込めません。</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>レイアウトのエクスポート</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>レイアウトを &quot;%1&quot; に書き込めません。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -333,6 +393,74 @@
     <message>
         <source>&amp;Lock Toolbar Positions</source>
         <translation>ツールバーの位置を固定(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>%1 行目: &apos;format&apos; は &quot;%2&quot; でなければなりません</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>%1 行目: &apos;%2&apos; は整数でなければなりません</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>%1 行目: バージョン %2 はサポートされていません</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>%1 行目: &apos;%2&apos; はテキストでなければなりません</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>%1 行目: &apos;%2&apos; は true または false でなければなりません</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>%1 行目: &apos;%2&apos; はリストでなければなりません</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>%1 行目: レイアウトに含められるツールバーは最大 %2 個です</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>%1 行目: &apos;%2&apos; の各項目はオブジェクトでなければなりません</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>%1 行目: ツールバー名を空にすることはできません</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>%1 行目: ツールバー名 &apos;%2&apos; が重複しています</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>%1 行目: &apos;textPosition&apos; は IconOnly、TextOnly、TextBesideIcon、TextUnderIcon、FollowStyle のいずれかでなければなりません</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>%1 行目: &apos;iconSize&apos; は 1 から %2 までの整数か null でなければなりません</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>%1 行目: レイアウトに含められる項目は合計で最大 %2 個です</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>%1 行目: &apos;%2&apos; の各項目は名前か null でなければなりません</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>ドキュメントが %1 MiB を超えています</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>%1 行目: ドキュメントは JSON オブジェクトでなければなりません</translation>
     </message>
 </context>
 </TS>

@@ -279,6 +279,66 @@
         <source>Huge (%1 px)</source>
         <translation>아주 크게（%1 px）</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>레이아웃 (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>레이아웃(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>다른 이름으로 레이아웃 저장(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>레이아웃 삭제(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>가져오기(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>내보내기(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>레이아웃 저장</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>레이아웃 이름(&amp;N):</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>&quot;%1&quot; 레이아웃이 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>레이아웃 삭제</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>&quot;%1&quot; 레이아웃을 삭제하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>레이아웃 가져오기</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>&quot;%1&quot; 파일을 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>레이아웃 내보내기</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>레이아웃을 &quot;%1&quot;에 쓸 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -333,6 +393,74 @@
     <message>
         <source>&amp;Lock Toolbar Positions</source>
         <translation>도구 모음 위치 잠그기(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>%1번째 줄: &apos;format&apos;은 &quot;%2&quot;여야 합니다</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>%1번째 줄: &apos;%2&apos;은(는) 정수여야 합니다</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>%1번째 줄: 버전 %2은(는) 지원되지 않습니다</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>%1번째 줄: &apos;%2&apos;은(는) 텍스트여야 합니다</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>%1번째 줄: &apos;%2&apos;은(는) true 또는 false여야 합니다</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>%1번째 줄: &apos;%2&apos;은(는) 목록이어야 합니다</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>%1번째 줄: 레이아웃에는 도구 모음이 최대 %2개까지 들어갑니다</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>%1번째 줄: &apos;%2&apos;의 각 항목은 객체여야 합니다</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>%1번째 줄: 도구 모음 이름은 비워 둘 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>%1번째 줄: 도구 모음 이름 &apos;%2&apos;이(가) 두 번 나옵니다</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>%1번째 줄: &apos;textPosition&apos;은 IconOnly, TextOnly, TextBesideIcon, TextUnderIcon, FollowStyle 중 하나여야 합니다</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>%1번째 줄: &apos;iconSize&apos;는 1에서 %2 사이의 정수이거나 null이어야 합니다</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>%1번째 줄: 레이아웃에는 항목이 모두 합쳐 최대 %2개까지 들어갑니다</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>%1번째 줄: &apos;%2&apos;의 각 항목은 이름이거나 null이어야 합니다</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>문서가 %1MiB보다 큽니다</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>%1번째 줄: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>%1번째 줄: 문서는 JSON 객체여야 합니다</translation>
     </message>
 </context>
 </TS>

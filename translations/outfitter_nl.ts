@@ -279,6 +279,66 @@
         <source>Huge (%1 px)</source>
         <translation>Enorm (%1 px)</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>Indelingen (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>&amp;Indelingen</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>&amp;Indeling opslaan als…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>I&amp;ndeling verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>I&amp;mporteren…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Exporteren…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Indeling opslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>&amp;Naam van de indeling:</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Er bestaat al een indeling met de naam &quot;%1&quot;. Vervangen?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>Indeling verwijderen</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>De indeling &quot;%1&quot; verwijderen?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>Indeling importeren</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>Het bestand &quot;%1&quot; kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>Indeling exporteren</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>De indeling kan niet naar &quot;%1&quot; worden geschreven.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -333,6 +393,74 @@
     <message>
         <source>&amp;Lock Toolbar Positions</source>
         <translation>Werkbalkposities &amp;vergrendelen</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>Regel %1: &apos;format&apos; moet &quot;%2&quot; zijn</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>Regel %1: &apos;%2&apos; moet een geheel getal zijn</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>Regel %1: versie %2 wordt niet ondersteund</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>Regel %1: &apos;%2&apos; moet tekst zijn</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>Regel %1: &apos;%2&apos; moet true of false zijn</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>Regel %1: &apos;%2&apos; moet een lijst zijn</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>Regel %1: een indeling bevat hoogstens %2 werkbalken</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>Regel %1: elk item van &apos;%2&apos; moet een object zijn</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>Regel %1: de naam van een werkbalk mag niet leeg zijn</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>Regel %1: de werkbalknaam &apos;%2&apos; komt twee keer voor</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>Regel %1: &apos;textPosition&apos; moet IconOnly, TextOnly, TextBesideIcon, TextUnderIcon of FollowStyle zijn</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>Regel %1: &apos;iconSize&apos; moet een geheel getal van 1 tot %2 of null zijn</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>Regel %1: een indeling bevat in totaal hoogstens %2 items</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>Regel %1: elk item van &apos;%2&apos; moet een naam of null zijn</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>Het document is groter dan %1 MiB</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Regel %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>Regel %1: het document moet een JSON-object zijn</translation>
     </message>
 </context>
 </TS>

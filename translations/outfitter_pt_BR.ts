@@ -279,6 +279,66 @@
         <source>Huge (%1 px)</source>
         <translation>Enorme (%1 px)</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>Layouts (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>&amp;Layouts</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>&amp;Salvar layout como…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>&amp;Excluir layout</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;Importar…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>E&amp;xportar…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Salvar layout</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>&amp;Nome do layout:</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>Já existe um layout chamado &quot;%1&quot;. Substituí-lo?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>Excluir layout</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>Excluir o layout &quot;%1&quot;?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>Importar layout</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>Não é possível ler o arquivo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>Exportar layout</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>Não é possível gravar o layout em &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -333,6 +393,74 @@
     <message>
         <source>&amp;Lock Toolbar Positions</source>
         <translation>Travar &amp;a posição das barras de ferramentas</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>Linha %1: &apos;format&apos; deve ser &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>Linha %1: &apos;%2&apos; deve ser um número inteiro</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>Linha %1: a versão %2 não é suportada</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>Linha %1: &apos;%2&apos; deve ser um texto</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>Linha %1: &apos;%2&apos; deve ser true ou false</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>Linha %1: &apos;%2&apos; deve ser uma lista</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>Linha %1: um layout contém no máximo %2 barras de ferramentas</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>Linha %1: cada item de &apos;%2&apos; deve ser um objeto</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>Linha %1: o nome de uma barra de ferramentas não pode ficar vazio</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>Linha %1: o nome de barra de ferramentas &apos;%2&apos; aparece duas vezes</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>Linha %1: &apos;textPosition&apos; deve ser IconOnly, TextOnly, TextBesideIcon, TextUnderIcon ou FollowStyle</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>Linha %1: &apos;iconSize&apos; deve ser um número inteiro de 1 a %2, ou null</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>Linha %1: um layout contém no máximo %2 itens no total</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>Linha %1: cada item de &apos;%2&apos; deve ser um nome ou null</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>O documento tem mais de %1 MiB</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>Linha %1: o documento deve ser um objeto JSON</translation>
     </message>
 </context>
 </TS>

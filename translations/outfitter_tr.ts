@@ -279,6 +279,66 @@
         <source>Huge (%1 px)</source>
         <translation>Çok büyük (%1 px)</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>Yerleşimler (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>&amp;Yerleşimler</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>&amp;Yerleşimi farklı kaydet…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>Y&amp;erleşimi sil</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>&amp;İçe aktar…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>&amp;Dışa aktar…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>Yerleşimi kaydet</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>&amp;Yerleşimin adı:</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>&quot;%1&quot; adlı bir yerleşim zaten var. Değiştirilsin mi?</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>Yerleşimi sil</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>&quot;%1&quot; yerleşimi silinsin mi?</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>Yerleşimi içe aktar</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>&quot;%1&quot; dosyası okunamıyor.</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>Yerleşimi dışa aktar</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>Yerleşim &quot;%1&quot; dosyasına yazılamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -333,6 +393,74 @@
     <message>
         <source>&amp;Lock Toolbar Positions</source>
         <translation>Araç &amp;çubuğu konumlarını kilitle</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>Satır %1: &apos;format&apos; &quot;%2&quot; olmalıdır</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>Satır %1: &apos;%2&apos; bir tam sayı olmalıdır</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>Satır %1: %2 sürümü desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>Satır %1: &apos;%2&apos; metin olmalıdır</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>Satır %1: &apos;%2&apos; true ya da false olmalıdır</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>Satır %1: &apos;%2&apos; bir liste olmalıdır</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>Satır %1: bir yerleşim en çok %2 araç çubuğu içerir</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>Satır %1: &apos;%2&apos; öğelerinin her biri bir nesne olmalıdır</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>Satır %1: araç çubuğu adı boş olamaz</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>Satır %1: &apos;%2&apos; araç çubuğu adı iki kez geçiyor</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>Satır %1: &apos;textPosition&apos; IconOnly, TextOnly, TextBesideIcon, TextUnderIcon ya da FollowStyle olmalıdır</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>Satır %1: &apos;iconSize&apos; 1 ile %2 arasında bir tam sayı ya da null olmalıdır</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>Satır %1: bir yerleşim toplamda en çok %2 öğe içerir</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>Satır %1: &apos;%2&apos; öğelerinin her biri bir ad ya da null olmalıdır</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>Belge %1 MiB&apos;tan büyük</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Satır %1: %2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>Satır %1: belge bir JSON nesnesi olmalıdır</translation>
     </message>
 </context>
 </TS>

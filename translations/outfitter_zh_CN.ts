@@ -279,6 +279,66 @@
         <source>Huge (%1 px)</source>
         <translation>特大（%1 px）</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>布局 (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>布局(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>布局另存为(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>删除布局(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>导入(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>导出(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>保存布局</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>布局名称(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>名为 &quot;%1&quot; 的布局已存在。要替换吗？</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>删除布局</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>要删除布局 &quot;%1&quot; 吗？</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>导入布局</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>无法读取文件 &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>导出布局</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>无法将布局写入 &quot;%1&quot;。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -333,6 +393,74 @@
     <message>
         <source>&amp;Lock Toolbar Positions</source>
         <translation>锁定工具栏位置(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>第 %1 行：&apos;format&apos; 必须为 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>第 %1 行：&apos;%2&apos; 必须为整数</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>第 %1 行：不支持版本 %2</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>第 %1 行：&apos;%2&apos; 必须为文本</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>第 %1 行：&apos;%2&apos; 必须为 true 或 false</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>第 %1 行：&apos;%2&apos; 必须为列表</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>第 %1 行：一个布局最多包含 %2 个工具栏</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>第 %1 行：&apos;%2&apos; 的每一项都必须为对象</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>第 %1 行：工具栏名称不能为空</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>第 %1 行：工具栏名称 &apos;%2&apos; 出现了两次</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>第 %1 行：&apos;textPosition&apos; 必须为 IconOnly、TextOnly、TextBesideIcon、TextUnderIcon 或 FollowStyle</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>第 %1 行：&apos;iconSize&apos; 必须为 1 到 %2 之间的整数或 null</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>第 %1 行：一个布局总共最多包含 %2 项</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>第 %1 行：&apos;%2&apos; 的每一项都必须为名称或 null</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>文档大于 %1 MiB</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>第 %1 行：文档必须为 JSON 对象</translation>
     </message>
 </context>
 </TS>

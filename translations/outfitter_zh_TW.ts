@@ -279,6 +279,66 @@
         <source>Huge (%1 px)</source>
         <translation>特大（%1 px）</translation>
     </message>
+    <message>
+        <source>Layouts (*.json)</source>
+        <translation>版面配置 (*.json)</translation>
+    </message>
+    <message>
+        <source>&amp;Layouts</source>
+        <translation>版面配置(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Layout As…</source>
+        <translation>另存版面配置(&amp;S)…</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Layout</source>
+        <translation>刪除版面配置(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Import…</source>
+        <translation>匯入(&amp;I)…</translation>
+    </message>
+    <message>
+        <source>&amp;Export…</source>
+        <translation>匯出(&amp;E)…</translation>
+    </message>
+    <message>
+        <source>Save Layout</source>
+        <translation>儲存版面配置</translation>
+    </message>
+    <message>
+        <source>&amp;Name of the layout:</source>
+        <translation>版面配置名稱(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>A layout named &quot;%1&quot; exists already. Replace it?</source>
+        <translation>已有名為 &quot;%1&quot; 的版面配置。要取代嗎？</translation>
+    </message>
+    <message>
+        <source>Delete Layout</source>
+        <translation>刪除版面配置</translation>
+    </message>
+    <message>
+        <source>Delete the layout &quot;%1&quot;?</source>
+        <translation>要刪除版面配置 &quot;%1&quot; 嗎？</translation>
+    </message>
+    <message>
+        <source>Import Layout</source>
+        <translation>匯入版面配置</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; cannot be read.</source>
+        <translation>無法讀取檔案 &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>Export Layout</source>
+        <translation>匯出版面配置</translation>
+    </message>
+    <message>
+        <source>The layout cannot be written to &quot;%1&quot;.</source>
+        <translation>無法將版面配置寫入 &quot;%1&quot;。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -333,6 +393,74 @@
     <message>
         <source>&amp;Lock Toolbar Positions</source>
         <translation>鎖定工具列位置(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;format&apos; must be &quot;%2&quot;</source>
+        <translation>第 %1 行：&apos;format&apos; 必須為 &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a whole number</source>
+        <translation>第 %1 行：&apos;%2&apos; 必須為整數</translation>
+    </message>
+    <message>
+        <source>Line %1: version %2 is not supported</source>
+        <translation>第 %1 行：不支援版本 %2</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be text</source>
+        <translation>第 %1 行：&apos;%2&apos; 必須為文字</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be true or false</source>
+        <translation>第 %1 行：&apos;%2&apos; 必須為 true 或 false</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; must be a list</source>
+        <translation>第 %1 行：&apos;%2&apos; 必須為清單</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 toolbars</source>
+        <translation>第 %1 行：一個版面配置最多包含 %2 個工具列</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be an object</source>
+        <translation>第 %1 行：&apos;%2&apos; 的每一項都必須為物件</translation>
+    </message>
+    <message>
+        <source>Line %1: a toolbar name must not be empty</source>
+        <translation>第 %1 行：工具列名稱不可為空</translation>
+    </message>
+    <message>
+        <source>Line %1: the toolbar name &apos;%2&apos; appears twice</source>
+        <translation>第 %1 行：工具列名稱 &apos;%2&apos; 出現了兩次</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;textPosition&apos; must be one of IconOnly, TextOnly, TextBesideIcon, TextUnderIcon and FollowStyle</source>
+        <translation>第 %1 行：&apos;textPosition&apos; 必須為 IconOnly、TextOnly、TextBesideIcon、TextUnderIcon 或 FollowStyle</translation>
+    </message>
+    <message>
+        <source>Line %1: &apos;iconSize&apos; must be a whole number from 1 to %2, or null</source>
+        <translation>第 %1 行：&apos;iconSize&apos; 必須為 1 到 %2 之間的整數或 null</translation>
+    </message>
+    <message>
+        <source>Line %1: a layout holds at most %2 entries in all</source>
+        <translation>第 %1 行：一個版面配置總共最多包含 %2 項</translation>
+    </message>
+    <message>
+        <source>Line %1: each entry of &apos;%2&apos; must be a name or null</source>
+        <translation>第 %1 行：&apos;%2&apos; 的每一項都必須為名稱或 null</translation>
+    </message>
+    <message>
+        <source>The document is larger than %1 MiB</source>
+        <translation>文件大於 %1 MiB</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>第 %1 行：%2</translation>
+    </message>
+    <message>
+        <source>Line %1: the document must be a JSON object</source>
+        <translation>第 %1 行：文件必須為 JSON 物件</translation>
     </message>
 </context>
 </TS>
