@@ -32,6 +32,7 @@ class QToolBar;
 class QtFullToolBarManager;
 class QtFullToolBarManagerPrivate;
 class ToolBarContextMenu;
+class ToolBarEditing;
 class ToolBarSettings;
 
 // The state bytes and their records: toolbarstate_p.h.
@@ -50,8 +51,11 @@ public:
     virtual ~QtFullToolBarManagerListener() = default;
     // The application destroyed the action; the manager has dropped its own records of it.
     virtual void actionDestroyed(QAction *) { }
-    // A dialog's Apply or OK has written its working copy to the manager.
+    // A dialog's Apply or OK, or an edit on the toolbars themselves, has changed the manager.
     virtual void configurationApplied() { }
+    // The listener is a dialog holding a working copy of the manager, which edits on the
+    // toolbars themselves must not overtake.
+    virtual bool holdsWorkingCopy() const { return false; }
 };
 
 // The registry. Every map keyed by a pointer is a QMap on purpose: its order (the pointer values)
@@ -121,6 +125,11 @@ public:
     void tellListeners(const std::function<void(QtFullToolBarManagerListener *)> &tell);
     // A dialog reports here once its Apply or OK has written the working copy to this manager.
     void configurationApplied();
+    // Whether a listener holds a working copy now (a dialog for this manager is shown).
+    bool holdsWorkingCopy() const;
+    // One edit made on the toolbars themselves: the lists, as setToolBars() takes them, then the
+    // listeners hear of it as of an applied dialog.
+    void editToolBars(const QMap<QToolBar *, QList<QAction *>> &lists);
 
     // The separators that stand in the lists with separators. One destroyed behind the manager's
     // back (the application's own, or one that another manager of the same toolbar deleted) is
@@ -347,6 +356,8 @@ public:
     // Present once setAutoSaveSettings() has found a main window; a listener of the internal
     // manager.
     std::unique_ptr<ToolBarSettings> settings;
+    // Present while editing on the toolbars themselves is enabled.
+    std::unique_ptr<ToolBarEditing> editing;
 };
 
 #endif // TOOLBARMANAGER_P_H
