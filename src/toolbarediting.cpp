@@ -346,6 +346,8 @@ void ToolBarEditing::startDrag(QWidget *widget)
     dragging = true;
     loopRan = false;
     cancelled = false;
+    hovering = false;
+    targetLost = false;
     dropToolBar = nullptr;
     dropIndex = -1;
     const QList<QToolBar *> toolBars = d->toolBarContents.keys();
@@ -372,7 +374,7 @@ void ToolBarEditing::startDrag(QWidget *widget)
         return; // turned off, or the manager destroyed, during the drag
 
     const bool ran = loopRan;
-    const bool escaped = cancelled;
+    const bool escaped = cancelled || targetLost || (hovering && !hoverToolBar);
     const QPointer<QToolBar> target = dropToolBar;
     const int index = dropIndex;
     endDrag();
@@ -386,7 +388,10 @@ void ToolBarEditing::startDrag(QWidget *widget)
 
 bool ToolBarEditing::dragEvent(QWidget *widget, QEvent *event)
 {
+    if (hovering && !hoverToolBar)
+        targetLost = true;
     if (event->type() == QEvent::DragLeave) {
+        hovering = false;
         hideLine();
         return false;
     }
@@ -397,9 +402,12 @@ bool ToolBarEditing::dragEvent(QWidget *widget, QEvent *event)
     QToolBar *toolBar = managedToolBarOf(widget);
     if (!toolBar) {
         // Over the rest of the window the drop takes the element off.
+        hovering = false;
         hideLine();
         return false;
     }
+    hovering = true;
+    hoverToolBar = toolBar;
     const DropSpot spot = dropSpot(toolBar, widget->mapTo(toolBar, dropPosition(dropEvent)));
     dropEvent->setDropAction(Qt::MoveAction);
     dropEvent->accept();
@@ -442,6 +450,8 @@ void ToolBarEditing::endDrag()
     dragging = false;
     hideLine();
     dropToolBar = nullptr;
+    hoverToolBar = nullptr;
+    hovering = false;
     const QList<QPointer<QToolBar>> toolBars = std::move(acceptingToolBars);
     acceptingToolBars.clear();
     for (const QPointer<QToolBar> &toolBar : toolBars) {

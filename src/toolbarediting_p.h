@@ -102,6 +102,10 @@ private:
     bool cancelled = false;
     QPointer<QToolBar> dropToolBar;
     int dropIndex = -1;
+    // The managed toolbar under the pointer; one destroyed there ends the drag without a change.
+    QPointer<QToolBar> hoverToolBar;
+    bool hovering = false;
+    bool targetLost = false;
     QPointer<QWidget> line;
     // The toolbars whose acceptDrops the drag turned on, to turn off again.
     QList<QPointer<QToolBar>> acceptingToolBars;
