@@ -154,6 +154,8 @@ private Q_SLOTS:
     void closestCatalogName();
     void optionTextsComeOutTranslated_data();
     void optionTextsComeOutTranslated();
+    void toolBarEditingTextsTranslated_data();
+    void toolBarEditingTextsTranslated();
 
 private:
     void catalogs();
@@ -612,6 +614,35 @@ void tst_Translations::optionTextsComeOutTranslated()
     QCOMPARE(ui.actionTree->accessibleName(), plainLabels[0]);
     QCOMPARE(ui.toolBarList->accessibleName(), plainLabels[1]);
     QCOMPARE(ui.currentToolBarList->accessibleName(), plainLabels[2]);
+}
+
+void tst_Translations::toolBarEditingTextsTranslated_data()
+{
+    catalogs();
+}
+
+// The context menu's edits of an element: translated, with the element's name kept and a mnemonic
+// each, the two entries of an action on different keys.
+void tst_Translations::toolBarEditingTextsTranslated()
+{
+    QFETCH(QString, fileName);
+    QTranslator catalog;
+    QVERIFY(catalog.load(fileName, catalogFolder()));
+    const char *const removeSeparator = "&Remove Separator";
+    const char *const removeAction = "&Remove \u201c%1\u201d from Toolbar";
+    const char *const insertSeparator = "Insert &Separator Before \u201c%1\u201d";
+    QStringList keys;
+    for (const char *source : { removeSeparator, removeAction, insertSeparator }) {
+        const QString translation = catalog.translate(ManagerContext, source);
+        QVERIFY2(!translation.isEmpty(), source);
+        QVERIFY2(translation != QString::fromUtf8(source), source);
+        QCOMPARE(translation.contains(QLatin1String("%1")), source != removeSeparator);
+        const QKeySequence mnemonic = QKeySequence::mnemonic(translation);
+        QVERIFY2(!mnemonic.isEmpty(), qPrintable(translation));
+        if (source != removeSeparator)
+            keys << mnemonic.toString().toLower();
+    }
+    QVERIFY2(keys.first() != keys.last(), qPrintable(keys.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(tst_Translations)

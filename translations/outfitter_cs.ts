@@ -238,5 +238,17 @@
         <source>Lock Toolbar Positions</source>
         <translation>Uzamknout umístění panelů nástrojů</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>&amp;Odebrat oddělovač</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>&amp;Odebrat „%1“ z panelu nástrojů</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>&amp;Vložit oddělovač před „%1“</translation>
+    </message>
 </context>
 </TS>

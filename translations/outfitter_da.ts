@@ -238,5 +238,17 @@
         <source>Lock Toolbar Positions</source>
         <translation>Lås værktøjslinjernes placering</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>&amp;Fjern skillelinje</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>&amp;Fjern “%1” fra værktøjslinjen</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>&amp;Indsæt skillelinje før “%1”</translation>
+    </message>
 </context>
 </TS>

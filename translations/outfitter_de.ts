@@ -238,5 +238,17 @@
         <source>Lock Toolbar Positions</source>
         <translation>Werkzeugleistenpositionen sperren</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>Trenner &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>„%1“ aus der Werkzeugleiste &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>&amp;Trenner vor „%1“ einfügen</translation>
+    </message>
 </context>
 </TS>

@@ -238,5 +238,17 @@
         <source>Lock Toolbar Positions</source>
         <translation>Bloquear la posición de las barras de herramientas</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>&amp;Quitar separador</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>&amp;Quitar «%1» de la barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>&amp;Insertar separador antes de «%1»</translation>
+    </message>
 </context>
 </TS>

@@ -238,5 +238,17 @@
         <source>Lock Toolbar Positions</source>
         <translation>Lukitse työkalurivien sijainnit</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>&amp;Poista erotin</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>&amp;Poista ”%1” työkaluriviltä</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>&amp;Lisää erotin ennen kohdetta ”%1”</translation>
+    </message>
 </context>
 </TS>

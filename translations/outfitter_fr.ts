@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>&amp;Toolbars</source>
-        <translation>&amp;Barres d'outils</translation>
+        <translation>&amp;Barres d&apos;outils</translation>
     </message>
     <message>
         <source>C&amp;urrent Toolbar Actions</source>
-        <translation>Actions &amp;de la barre d'outils actuelle</translation>
+        <translation>Actions &amp;de la barre d&apos;outils actuelle</translation>
     </message>
     <message>
         <source>&amp;Restore All</source>
@@ -157,11 +157,11 @@
     </message>
     <message>
         <source>New Toolbar</source>
-        <translation>Nouvelle barre d'outils</translation>
+        <translation>Nouvelle barre d&apos;outils</translation>
     </message>
     <message>
         <source>Remove Toolbar</source>
-        <translation>Supprimer la barre d'outils</translation>
+        <translation>Supprimer la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -173,11 +173,11 @@
     </message>
     <message>
         <source>Remove from Toolbar</source>
-        <translation>Retirer de la barre d'outils</translation>
+        <translation>Retirer de la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Add to Toolbar</source>
-        <translation>Ajouter à la barre d'outils</translation>
+        <translation>Ajouter à la barre d&apos;outils</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
@@ -237,6 +237,18 @@
     <message>
         <source>Lock Toolbar Positions</source>
         <translation>Verrouiller la position des barres d&apos;outils</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>&amp;Retirer le séparateur</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>&amp;Retirer « %1 » de la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>&amp;Insérer un séparateur avant « %1 »</translation>
     </message>
 </context>
 </TS>

@@ -238,5 +238,17 @@
         <source>Lock Toolbar Positions</source>
         <translation>Eszköztárak helyzetének zárolása</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>Elválasztó &amp;eltávolítása</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>„%1” &amp;eltávolítása az eszköztárról</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>Elválasztó &amp;beszúrása „%1” elé</translation>
+    </message>
 </context>
 </TS>

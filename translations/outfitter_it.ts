@@ -238,5 +238,17 @@
         <source>Lock Toolbar Positions</source>
         <translation>Blocca la posizione delle barre degli strumenti</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>&amp;Rimuovi separatore</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>&amp;Rimuovi «%1» dalla barra degli strumenti</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>&amp;Inserisci separatore prima di «%1»</translation>
+    </message>
 </context>
 </TS>

@@ -238,5 +238,17 @@
         <source>Lock Toolbar Positions</source>
         <translation>ツールバーの位置を固定</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>区切りを削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>「%1」をツールバーから削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>「%1」の前に区切りを挿入(&amp;S)</translation>
+    </message>
 </context>
 </TS>

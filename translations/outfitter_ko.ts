@@ -238,5 +238,17 @@
         <source>Lock Toolbar Positions</source>
         <translation>도구 모음 위치 잠그기</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>구분선 제거(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>도구 모음에서 “%1” 제거(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>“%1” 앞에 구분선 삽입(&amp;S)</translation>
+    </message>
 </context>
 </TS>

@@ -238,5 +238,17 @@
         <source>Lock Toolbar Positions</source>
         <translation>Lås plasseringen av verktøylinjene</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>&amp;Fjern skillelinje</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>&amp;Fjern «%1» fra verktøylinjen</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>Sett &amp;inn skillelinje før «%1»</translation>
+    </message>
 </context>
 </TS>

@@ -238,5 +238,17 @@
         <source>Lock Toolbar Positions</source>
         <translation>Werkbalkposities vergrendelen</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>Scheidingslijn &amp;verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>‘%1’ uit werkbalk &amp;verwijderen</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>Scheidingslijn &amp;invoegen vóór ‘%1’</translation>
+    </message>
 </context>
 </TS>

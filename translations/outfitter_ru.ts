@@ -238,5 +238,17 @@
         <source>Lock Toolbar Positions</source>
         <translation>Закрепить положение панелей инструментов</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>&amp;Удалить разделитель</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>&amp;Удалить «%1» с панели инструментов</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>&amp;Вставить разделитель перед «%1»</translation>
+    </message>
 </context>
 </TS>

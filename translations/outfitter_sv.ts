@@ -238,5 +238,17 @@
         <source>Lock Toolbar Positions</source>
         <translation>Lås verktygsfältens placering</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>&amp;Ta bort avgränsare</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>&amp;Ta bort ”%1” från verktygsfältet</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>&amp;Infoga avgränsare före ”%1”</translation>
+    </message>
 </context>
 </TS>

@@ -238,5 +238,17 @@
         <source>Lock Toolbar Positions</source>
         <translation>Araç çubuğu konumlarını kilitle</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>Ayırıcıyı &amp;kaldır</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>“%1” öğesini araç çubuğundan &amp;kaldır</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>“%1” öncesine ayırıcı &amp;ekle</translation>
+    </message>
 </context>
 </TS>

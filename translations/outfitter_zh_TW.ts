@@ -238,5 +238,17 @@
         <source>Lock Toolbar Positions</source>
         <translation>鎖定工具列位置</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>移除分隔線(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>從工具列移除「%1」(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>在「%1」前插入分隔線(&amp;S)</translation>
+    </message>
 </context>
 </TS>
