@@ -70,7 +70,7 @@ int main(int argc, char **argv)
     const QCommandLineOption onlyOption(QStringLiteral("only"),
         QStringLiteral("Groups to run, comma-separated: restore-changed, restore-same, save, "
                        "extended, dialog, commands, drop, apply, appearance, filter, "
-                       "registration, settings, custom-restore, memory."),
+                       "registration, settings, custom-restore, memory, live."),
         QStringLiteral("groups"));
     const QCommandLineOption customOption(QStringLiteral("custom-counts"),
         QStringLiteral("Numbers of custom toolbars for the custom-restore group, comma-separated; "
@@ -96,7 +96,8 @@ int main(int argc, char **argv)
         QStringLiteral("save"), QStringLiteral("extended"), QStringLiteral("dialog"),
         QStringLiteral("commands"), QStringLiteral("drop"), QStringLiteral("apply"),
         QStringLiteral("appearance"), QStringLiteral("filter"), QStringLiteral("registration"),
-        QStringLiteral("settings"), QStringLiteral("custom-restore"), QStringLiteral("memory") };
+        QStringLiteral("settings"), QStringLiteral("custom-restore"), QStringLiteral("memory"),
+        QStringLiteral("live") };
     for (const QString &group : only) {
         if (!known.contains(group.trimmed()))
             fail(QStringLiteral("unknown group '%1'; groups are %2")
@@ -137,6 +138,7 @@ int main(int argc, char **argv)
             { "filter", benchFilter },
             { "registration", benchRegistration },
             { "settings", benchSettings },
+            { "live", benchLiveMove },
         };
         for (const auto &group : groupsInOrder) {
             if (!wanted(group.first))

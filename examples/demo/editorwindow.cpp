@@ -92,6 +92,9 @@ EditorWindow::EditorWindow(Release editorRelease, QWidget *parent)
     manager->setContextMenuEnabled(true);
     manager->setConfigureAction(configureAction);
     manager->setExtendedStateEnabled(true);
+    // Alt and a drag move a button within or between the toolbars, or take it off; the context
+    // menu removes the button under the pointer or puts a separator before it.
+    manager->setToolBarEditingEnabled(true);
 
     // Everything is registered: the stored toolbars, window state and geometry come back now,
     // and are stored after each Apply or OK in the dialog and when the window closes.
