@@ -123,7 +123,7 @@ void tst_ToolBarEditing::initTestCase()
     QCoreApplication::setApplicationName(QStringLiteral("tst_toolbarediting"));
 }
 
-// File [Alpha, separator, Beta], Edit [Gamma, Widget] and Side [Delta, Alpha] (vertical, on the
+// File [Alpha, separator, Beta], Edit [Gamma, Widget] and Side [Alpha, Delta] (vertical, on the
 // left) as default toolbars, Empty a custom toolbar, Foreign [Epsilon] a toolbar the manager does
 // not manage; text-only buttons, so that every element is wide enough to have two halves. Side
 // accepts drops, as the application chose. Editing is on; the window is not shown yet.
@@ -166,7 +166,7 @@ void tst_ToolBarEditing::init()
         window.get(), QStringLiteral("edit"), QStringLiteral("Edit"), { gamma, widgetAction });
     side = new QToolBar(QStringLiteral("Side"), window.get());
     side->setObjectName(QStringLiteral("side"));
-    side->addActions({ delta, alpha });
+    side->addActions({ alpha, delta });
     side->setAcceptDrops(true);
     window->addToolBar(Qt::LeftToolBarArea, side);
     foreign = addFilledToolBar(
@@ -286,7 +286,7 @@ QString tst_ToolBarEditing::layouts() const
 }
 
 static const QString Initial = QStringLiteral(
-    "File[Alpha,|,Beta] Edit[Gamma,Widget] Side[Delta,Alpha] Empty[] Foreign[Epsilon]");
+    "File[Alpha,|,Beta] Edit[Gamma,Widget] Side[Alpha,Delta] Empty[] Foreign[Epsilon]");
 
 // A real drag: a press with Alt at the start, moves past the drag distance, then, inside the
 // drag, moves to the global drop point and a release there (or Escape). Returns whether a drag of
@@ -410,13 +410,13 @@ void tst_ToolBarEditing::drop_data()
         << "Beta"
         << "file"
         << "Alpha" << Spot::FirstHalf << false
-        << "File[Beta,Alpha,|] Edit[Gamma,Widget] Side[Delta,Alpha] Empty[] Foreign[Epsilon]";
+        << "File[Beta,Alpha,|] Edit[Gamma,Widget] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
     QTest::newRow("within a toolbar, after the element under the pointer")
         << "file"
         << "Alpha"
         << "file"
         << "Beta" << Spot::SecondHalf << false
-        << "File[|,Beta,Alpha] Edit[Gamma,Widget] Side[Delta,Alpha] Empty[] Foreign[Epsilon]";
+        << "File[|,Beta,Alpha] Edit[Gamma,Widget] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
     QTest::newRow("back where it came from") << "file"
                                              << "Alpha"
                                              << "file"
@@ -426,30 +426,30 @@ void tst_ToolBarEditing::drop_data()
         << "Beta"
         << "edit"
         << "Widget" << Spot::FirstHalf << false
-        << "File[Alpha,|] Edit[Gamma,Beta,Widget] Side[Delta,Alpha] Empty[] Foreign[Epsilon]";
+        << "File[Alpha,|] Edit[Gamma,Beta,Widget] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
     QTest::newRow("at the end of another toolbar")
         << "file"
         << "Beta"
         << "edit"
         << "Widget" << Spot::SecondHalf << false
-        << "File[Alpha,|] Edit[Gamma,Widget,Beta] Side[Delta,Alpha] Empty[] Foreign[Epsilon]";
+        << "File[Alpha,|] Edit[Gamma,Widget,Beta] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
     QTest::newRow("onto an empty toolbar")
         << "edit"
         << "Gamma"
         << "empty" << none << Spot::Anywhere << false
-        << "File[Alpha,|,Beta] Edit[Widget] Side[Delta,Alpha] Empty[Gamma] Foreign[Epsilon]";
+        << "File[Alpha,|,Beta] Edit[Widget] Side[Alpha,Delta] Empty[Gamma] Foreign[Epsilon]";
     QTest::newRow("onto a vertical toolbar, upper half")
         << "file"
         << "Beta"
         << "side"
         << "Delta" << Spot::FirstHalf << false
-        << "File[Alpha,|] Edit[Gamma,Widget] Side[Beta,Delta,Alpha] Empty[] Foreign[Epsilon]";
+        << "File[Alpha,|] Edit[Gamma,Widget] Side[Alpha,Beta,Delta] Empty[] Foreign[Epsilon]";
     QTest::newRow("onto a vertical toolbar, lower half")
         << "file"
         << "Beta"
         << "side"
         << "Delta" << Spot::SecondHalf << false
-        << "File[Alpha,|] Edit[Gamma,Widget] Side[Delta,Beta,Alpha] Empty[] Foreign[Epsilon]";
+        << "File[Alpha,|] Edit[Gamma,Widget] Side[Alpha,Delta,Beta] Empty[] Foreign[Epsilon]";
     QTest::newRow("an action already on the target moves there")
         << "file"
         << "Alpha"
@@ -461,63 +461,63 @@ void tst_ToolBarEditing::drop_data()
         << "Beta"
         << "file"
         << "Alpha" << Spot::FirstHalf << true
-        << "File[Beta,Alpha,|] Edit[Gamma,Widget] Side[Delta,Alpha] Empty[] Foreign[Epsilon]";
+        << "File[Beta,Alpha,|] Edit[Gamma,Widget] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
     QTest::newRow("right-to-left, after the element under the pointer")
         << "file"
         << "Alpha"
         << "file"
         << "Beta" << Spot::SecondHalf << true
-        << "File[|,Beta,Alpha] Edit[Gamma,Widget] Side[Delta,Alpha] Empty[] Foreign[Epsilon]";
+        << "File[|,Beta,Alpha] Edit[Gamma,Widget] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
     QTest::newRow("right-to-left, between two toolbars")
         << "file"
         << "Beta"
         << "edit"
         << "Gamma" << Spot::SecondHalf << true
-        << "File[Alpha,|] Edit[Gamma,Beta,Widget] Side[Delta,Alpha] Empty[] Foreign[Epsilon]";
+        << "File[Alpha,|] Edit[Gamma,Beta,Widget] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
     QTest::newRow("off every toolbar, over the central widget")
         << "file"
         << "Alpha"
         << "central" << none << Spot::Anywhere << false
-        << "File[|,Beta] Edit[Gamma,Widget] Side[Delta,Alpha] Empty[] Foreign[Epsilon]";
+        << "File[|,Beta] Edit[Gamma,Widget] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
     QTest::newRow("off every toolbar, outside the window")
         << "file"
         << "Beta"
         << "outside" << none << Spot::Anywhere << false
-        << "File[Alpha,|] Edit[Gamma,Widget] Side[Delta,Alpha] Empty[] Foreign[Epsilon]";
+        << "File[Alpha,|] Edit[Gamma,Widget] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
     QTest::newRow("onto a toolbar the manager does not manage")
         << "file"
         << "Alpha"
         << "foreign"
         << "Epsilon" << Spot::FirstHalf << false
-        << "File[|,Beta] Edit[Gamma,Widget] Side[Delta,Alpha] Empty[] Foreign[Epsilon]";
+        << "File[|,Beta] Edit[Gamma,Widget] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
     QTest::newRow("a widget action moves with its widget")
         << "edit"
         << "Widget"
         << "file"
         << "Alpha" << Spot::FirstHalf << false
-        << "File[Widget,Alpha,|,Beta] Edit[Gamma] Side[Delta,Alpha] Empty[] Foreign[Epsilon]";
+        << "File[Widget,Alpha,|,Beta] Edit[Gamma] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
     QTest::newRow("a widget action off every toolbar")
         << "edit"
         << "Widget"
         << "central" << none << Spot::Anywhere << false
-        << "File[Alpha,|,Beta] Edit[Gamma] Side[Delta,Alpha] Empty[] Foreign[Epsilon]";
+        << "File[Alpha,|,Beta] Edit[Gamma] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
     QTest::newRow("a separator within a toolbar")
         << "file"
         << "|"
         << "file"
         << "Beta" << Spot::SecondHalf << false
-        << "File[Alpha,Beta,|] Edit[Gamma,Widget] Side[Delta,Alpha] Empty[] Foreign[Epsilon]";
+        << "File[Alpha,Beta,|] Edit[Gamma,Widget] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
     QTest::newRow("a separator to another toolbar")
         << "file"
         << "|"
         << "edit"
         << "Gamma" << Spot::SecondHalf << false
-        << "File[Alpha,Beta] Edit[Gamma,|,Widget] Side[Delta,Alpha] Empty[] Foreign[Epsilon]";
+        << "File[Alpha,Beta] Edit[Gamma,|,Widget] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
     QTest::newRow("a separator off every toolbar")
         << "file"
         << "|"
         << "central" << none << Spot::Anywhere << false
-        << "File[Alpha,Beta] Edit[Gamma,Widget] Side[Delta,Alpha] Empty[] Foreign[Epsilon]";
+        << "File[Alpha,Beta] Edit[Gamma,Widget] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
 }
 
 void tst_ToolBarEditing::drop()
@@ -688,7 +688,7 @@ void tst_ToolBarEditing::suspended()
     if (realDrags()) {
         QVERIFY(drag(from, from->rect().center(), dropGlobal));
         QCOMPARE(layouts(),
-            QStringLiteral("File[|,Beta] Edit[Alpha,Gamma,Widget] Side[Delta,Alpha] Empty[] "
+            QStringLiteral("File[|,Beta] Edit[Alpha,Gamma,Widget] Side[Alpha,Delta] Empty[] "
                            "Foreign[Epsilon]"));
     }
 }
@@ -712,10 +712,10 @@ void tst_ToolBarEditing::destroyedDuringDrag_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("source toolbar")
         << "source"
-        << "Edit[Gamma,Widget] Side[Delta,Alpha] Empty[] Foreign[Epsilon]";
+        << "Edit[Gamma,Widget] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
     QTest::newRow("target toolbar")
         << "target"
-        << "File[Alpha,|,Beta] Side[Delta,Alpha] Empty[] Foreign[Epsilon]";
+        << "File[Alpha,|,Beta] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
     QTest::newRow("dragged action")
         << "action"
         << "File[|,Beta] Edit[Gamma,Widget] Side[Delta] Empty[] Foreign[Epsilon]";
@@ -880,7 +880,7 @@ void tst_ToolBarEditing::editIsSavedAtOnce()
         edit, 0);
     QCOMPARE(layouts(),
         QStringLiteral(
-            "File[Alpha,|] Edit[Beta,Gamma,Widget] Side[Delta,Alpha] Empty[] Foreign[Epsilon]"));
+            "File[Alpha,|] Edit[Beta,Gamma,Widget] Side[Alpha,Delta] Empty[] Foreign[Epsilon]"));
     const QByteArray after = manager->saveState();
     QVERIFY(after != before);
     settings.sync();
@@ -896,15 +896,15 @@ void tst_ToolBarEditing::editIsUndoneByResetToDefaults()
     edits->move(gammaElement, empty, 0);
     QCOMPARE(layouts(),
         QStringLiteral(
-            "File[Alpha,|,Beta] Edit[Widget] Side[Delta,Alpha] Empty[Gamma] Foreign[Epsilon]"));
+            "File[Alpha,|,Beta] Edit[Widget] Side[Alpha,Delta] Empty[Gamma] Foreign[Epsilon]"));
     // Found before the edit: it no longer stands there, so it changes nothing.
     edits->remove(gammaElement);
     QCOMPARE(layouts(),
         QStringLiteral(
-            "File[Alpha,|,Beta] Edit[Widget] Side[Delta,Alpha] Empty[Gamma] Foreign[Epsilon]"));
+            "File[Alpha,|,Beta] Edit[Widget] Side[Alpha,Delta] Empty[Gamma] Foreign[Epsilon]"));
     manager->resetToDefaults();
     QCOMPARE(layouts(),
-        QStringLiteral("File[Alpha,|,Beta] Edit[Gamma,Widget] Side[Delta,Alpha] Foreign[Epsilon]"));
+        QStringLiteral("File[Alpha,|,Beta] Edit[Gamma,Widget] Side[Alpha,Delta] Foreign[Epsilon]"));
 }
 
 QTEST_MAIN(tst_ToolBarEditing)
