@@ -454,8 +454,8 @@ void tst_ToolBarEditing::drop_data()
         << "file"
         << "Alpha"
         << "side"
-        << "Delta" << Spot::FirstHalf << false
-        << "File[|,Beta] Edit[Gamma,Widget] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
+        << "Delta" << Spot::SecondHalf << false
+        << "File[|,Beta] Edit[Gamma,Widget] Side[Delta,Alpha] Empty[] Foreign[Epsilon]";
     QTest::newRow("right-to-left, before the element under the pointer")
         << "file"
         << "Beta"
