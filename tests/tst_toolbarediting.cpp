@@ -623,6 +623,9 @@ void tst_ToolBarEditing::withoutAltNoDrag()
     QTimer::singleShot(100, [&] {
         fired = true;
         ran = editing()->isDragging();
+        // A drag that should not have started ends here, so that the test fails rather than hangs.
+        if (ran)
+            sendMouse(window.get(), QEvent::MouseButtonRelease, dropGlobal, Qt::NoButton);
     });
     QTest::mousePress(from, Qt::LeftButton, {}, from->rect().center());
     QPoint position = from->mapToGlobal(from->rect().center());
