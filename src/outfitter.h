@@ -110,9 +110,9 @@ public:
     // Saves at once what setAutoSaveSettings() keeps; does nothing while that is off.
     void saveSettings();
 
-    // Turns on or off (the default) editing on the toolbars themselves: an element dragged with Alt
-    // moves within or between managed toolbars, or is removed when dropped elsewhere; the context
-    // menu offers the same. Suspended while a dialog edits this manager or every toolbar is locked.
+    // Turns on or off (the default) editing on the managed toolbars: a button dragged with Alt
+    // moves within or between them, or is removed when dropped elsewhere; the context menu adds
+    // removal and a separator. Paused while a dialog edits this manager or every toolbar is locked.
     void setToolBarEditingEnabled(bool enabled);
     // Returns whether editing on the toolbars is on.
     bool isToolBarEditingEnabled() const;

@@ -21,9 +21,10 @@
 
 // The layering: QtToolBarManager -> QtToolBarManagerPrivate -> QtFullToolBarManager ->
 // QtFullToolBarManagerPrivate. The public class and its private record only forward, and hold what
-// is built on top of the configuration: the context menu and the auto-save. The internal QObject
-// keeps the configuration and does the work, so that the dialog can reach it and its slots without
-// widening the API; it calls nothing above it, and tells its listeners instead.
+// is built on top of the configuration: the context menu, the auto-save and the edits on the
+// toolbars themselves. The internal QObject keeps the configuration and does the work, so that the
+// dialog can reach it and its slots without widening the API; it calls nothing above it, and tells
+// its listeners instead.
 
 class QAction;
 class QDataStream;
