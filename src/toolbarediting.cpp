@@ -266,14 +266,15 @@ bool ToolBarEditing::eventFilter(QObject *watched, QEvent *event)
         if (!widget)
             return false;
         auto *mouseEvent = static_cast<QMouseEvent *>(event);
-        if (event->type() == QEvent::MouseButtonPress)
+        // The second press of a double click with Alt is a press like the first.
+        if (event->type() == QEvent::MouseButtonPress
+            || event->type() == QEvent::MouseButtonDblClick)
             return mousePressed(widget, mouseEvent);
         if (!pressed.isValid())
             return false;
-        if (event->type() != QEvent::MouseMove) {
+        if (event->type() == QEvent::MouseButtonRelease) {
             // The press with Alt ends without a drag: it was no click either.
-            if (event->type() == QEvent::MouseButtonRelease)
-                pressed = Element();
+            pressed = Element();
             return true;
         }
         if (!(mouseEvent->buttons() & Qt::LeftButton)) {

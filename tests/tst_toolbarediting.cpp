@@ -388,6 +388,8 @@ void tst_ToolBarEditing::clicksWithoutAlt()
     QCOMPARE(triggered.count(), 1);
     QTest::mouseClick(button, Qt::LeftButton, Qt::AltModifier);
     QCOMPARE(triggered.count(), 1);
+    QTest::mouseDClick(button, Qt::LeftButton, Qt::AltModifier);
+    QCOMPARE(triggered.count(), 1);
     manager->setToolBarEditingEnabled(false);
     QTest::mouseClick(button, Qt::LeftButton, Qt::AltModifier);
     QCOMPARE(triggered.count(), 2);
