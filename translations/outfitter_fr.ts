@@ -129,11 +129,11 @@
     </message>
     <message>
         <source>&amp;Toolbars</source>
-        <translation>&amp;Barres d&apos;outils</translation>
+        <translation>&amp;Barres d'outils</translation>
     </message>
     <message>
         <source>C&amp;urrent Toolbar Actions</source>
-        <translation>Actions &amp;de la barre d&apos;outils actuelle</translation>
+        <translation>Actions &amp;de la barre d'outils actuelle</translation>
     </message>
     <message>
         <source>&amp;Restore All</source>
@@ -157,11 +157,11 @@
     </message>
     <message>
         <source>New Toolbar</source>
-        <translation>Nouvelle barre d&apos;outils</translation>
+        <translation>Nouvelle barre d'outils</translation>
     </message>
     <message>
         <source>Remove Toolbar</source>
-        <translation>Supprimer la barre d&apos;outils</translation>
+        <translation>Supprimer la barre d'outils</translation>
     </message>
     <message>
         <source>Move Up</source>
@@ -173,11 +173,11 @@
     </message>
     <message>
         <source>Remove from Toolbar</source>
-        <translation>Retirer de la barre d&apos;outils</translation>
+        <translation>Retirer de la barre d'outils</translation>
     </message>
     <message>
         <source>Add to Toolbar</source>
-        <translation>Ajouter à la barre d&apos;outils</translation>
+        <translation>Ajouter à la barre d'outils</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
