@@ -41,6 +41,9 @@ void benchSettings(Fixture &fixture, int repetitions, Results &results);
 // The layout document (measurelayouts.cpp): export and import of the unchanged layout, each next
 // to writing or parsing a QJsonDocument of the same shape.
 void benchLayouts(Fixture &fixture, int repetitions, Results &results);
+// Editing on the toolbars themselves (measureediting.cpp): one move on a shown custom toolbar of 50
+// entries, next to QToolBar::removeAction plus insertAction of one action on a shown toolbar.
+void benchLiveMove(Fixture &fixture, int repetitions, Results &results);
 
 // Peak memory (measurememory.cpp): the child process measures one mode ("fixture", "dialog" or
 // "floor"); the parent starts it and reads its answer, or -1.

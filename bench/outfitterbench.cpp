@@ -70,7 +70,7 @@ int main(int argc, char **argv)
     const QCommandLineOption onlyOption(QStringLiteral("only"),
         QStringLiteral("Groups to run, comma-separated: restore-changed, restore-same, save, "
                        "extended, dialog, commands, drop, apply, appearance, filter, "
-                       "registration, settings, custom-restore, memory, history, layouts."),
+                       "registration, settings, custom-restore, memory, history, layouts, live."),
         QStringLiteral("groups"));
     const QCommandLineOption customOption(QStringLiteral("custom-counts"),
         QStringLiteral("Numbers of custom toolbars for the custom-restore group, comma-separated; "
@@ -97,7 +97,7 @@ int main(int argc, char **argv)
         QStringLiteral("commands"), QStringLiteral("drop"), QStringLiteral("apply"),
         QStringLiteral("appearance"), QStringLiteral("filter"), QStringLiteral("registration"),
         QStringLiteral("settings"), QStringLiteral("custom-restore"), QStringLiteral("memory"),
-        QStringLiteral("history"), QStringLiteral("layouts") };
+        QStringLiteral("history"), QStringLiteral("layouts"), QStringLiteral("live") };
     for (const QString &group : only) {
         if (!known.contains(group.trimmed()))
             fail(QStringLiteral("unknown group '%1'; groups are %2")
@@ -140,6 +140,7 @@ int main(int argc, char **argv)
             { "settings", benchSettings },
             { "history", benchHistory },
             { "layouts", benchLayouts },
+            { "live", benchLiveMove },
         };
         for (const auto &group : groupsInOrder) {
             if (!wanted(group.first))

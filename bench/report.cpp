@@ -70,6 +70,8 @@ const QList<Row> &rows()
         { "track.check", "Apply's state after one edit", nullptr, nullptr },
         { "layout.export", "exportLayout()", "floor.jsonWrite", "write the same JSON" },
         { "layout.import", "importLayout(), unchanged", "floor.jsonParse", "parse the same JSON" },
+        { "live.move", "move on a toolbar of 50", "floor.removeInsert",
+            "removeAction + insertAction" },
     };
     return table;
 }
@@ -250,6 +252,11 @@ void printTargets(const QMap<int, Results> &all)
         printTarget(QStringLiteral("%1: N = 10000 / N = 100").arg(QLatin1String(row.label)), known,
             known ? medianOf(all, Large, row.key) / medianOf(all, Small, row.key) : 0, 1.5);
     }
+    // One toolbar of 50 is rebuilt, whatever the registry holds; the window's layout after it
+    // grows with the other toolbars as the floor's does.
+    for (int n : all.keys())
+        ratioAt(n, "live.move", "floor.removeInsert", 2,
+            QStringLiteral("move on a toolbar of 50 / floor at N = %1").arg(n));
     ratioAt(Large, "apply.one", "floor.replaceOne", 1.5,
         QStringLiteral("Apply, one toolbar changed / floor at N = 10000"));
     ratioAt(Large, "filter.key", "floor.filter", 1.5,

@@ -151,6 +151,13 @@ public:
     // Returns the names of the saved layouts, sorted for the user's locale.
     QStringList layoutNames() const;
 
+    // Turns on or off (the default) editing on the managed toolbars: a button dragged with Alt
+    // moves within or between them, or is removed when dropped elsewhere; the context menu adds
+    // removal and a separator. Paused while a dialog edits this manager or every toolbar is locked.
+    void setToolBarEditingEnabled(bool enabled);
+    // Returns whether editing on the toolbars is on.
+    bool isToolBarEditingEnabled() const;
+
 private:
     std::unique_ptr<QtToolBarManagerPrivate> d_ptr;
     Q_DECLARE_PRIVATE(QtToolBarManager)

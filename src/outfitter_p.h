@@ -263,6 +263,7 @@ public:
     void fitFirstSize();
     void updateButtons();
     void actionDestroyed(QAction *action) override;
+    bool holdsWorkingCopy() const override { return true; }
     void dropWidgetAction(ToolBarEntry *entry, QAction *action);
     void freeWidgetActions(ToolBarEntry *entry);
     void takeWidgetAction(QAction *action, ToolBarEntry *entry);

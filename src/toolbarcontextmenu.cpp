@@ -4,6 +4,7 @@
 #include "toolbarcontextmenu_p.h"
 
 #include "toolbarappearance_p.h"
+#include "toolbarediting_p.h"
 #include "toolbarmanager_p.h"
 
 #include <QAction>
@@ -65,6 +66,11 @@ void ToolBarContextMenu::setConfigureAction(QAction *action)
     configureAction = action;
 }
 
+void ToolBarContextMenu::setEditing(ToolBarEditing *toolBarEditing)
+{
+    editing = toolBarEditing;
+}
+
 QToolBar *ToolBarContextMenu::managedToolBarAt(const QPoint &pos) const
 {
     QWidget *child = window->childAt(pos);
@@ -85,7 +91,7 @@ bool ToolBarContextMenu::eventFilter(QObject *watched, QEvent *event)
     if (!toolBar)
         return false;
     const QPointer<ToolBarContextMenu> self(this);
-    QMenu *menu = createMenu(toolBar);
+    QMenu *menu = createMenu(toolBar, toolBar->mapFromGlobal(menuEvent->globalPos()));
     if (!self) {
         // The application's createPopupMenu() turned the menu off: no menu this time.
         delete menu;
@@ -98,7 +104,7 @@ bool ToolBarContextMenu::eventFilter(QObject *watched, QEvent *event)
     return true;
 }
 
-QMenu *ToolBarContextMenu::createMenu(QToolBar *toolBar)
+QMenu *ToolBarContextMenu::createMenu(QToolBar *toolBar, const QPoint &pos)
 {
     // The main window's own menu first, so that an application's override still counts. The
     // override is the application's code: it may delete the toolbar or turn this menu off.
@@ -162,9 +168,43 @@ QMenu *ToolBarContextMenu::createMenu(QToolBar *toolBar)
         ToolBarStyling::setLocked(manager->toolBarsActions().keys(), checked);
     });
 
+    addEditEntries(menu, toolBar, pos);
+
     if (configureAction) {
         menu->addSeparator();
         menu->addAction(configureAction.data());
     }
     return menu;
+}
+
+void ToolBarContextMenu::addEditEntries(QMenu *menu, QToolBar *toolBar, const QPoint &pos)
+{
+    // Not while a dialog edits the manager or the toolbars are locked, as for a drag.
+    if (!editing || !editing->isActive())
+        return;
+    const ToolBarEditing::Element element = editing->elementAt(toolBar, pos);
+    if (!element.isValid() || !element.action)
+        return;
+    menu->addSeparator();
+    const QPointer<ToolBarEditing> edits(editing);
+    QString name = element.action->text();
+    name.remove(QLatin1Char('&'));
+    QAction *remove = menu->addAction(element.separator
+            ? QCoreApplication::translate("QtToolBarManager", "&Remove Separator")
+            : QCoreApplication::translate("QtToolBarManager", "&Remove “%1” from Toolbar")
+                  .arg(name));
+    remove->setObjectName(QStringLiteral("removeFromToolBarAction"));
+    connect(remove, &QAction::triggered, this, [edits, element]() {
+        if (edits)
+            edits->remove(element);
+    });
+    if (element.separator)
+        return;
+    QAction *insert = menu->addAction(
+        QCoreApplication::translate("QtToolBarManager", "Insert &Separator Before “%1”").arg(name));
+    insert->setObjectName(QStringLiteral("insertSeparatorAction"));
+    connect(insert, &QAction::triggered, this, [edits, element]() {
+        if (edits)
+            edits->insertSeparatorBefore(element);
+    });
 }

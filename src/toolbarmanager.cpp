@@ -4,6 +4,7 @@
 #include "toolbarmanager_p.h"
 
 #include "toolbarcontextmenu_p.h"
+#include "toolbarediting_p.h"
 #include "toolbarsettings_p.h"
 
 #include <QAction>
@@ -110,6 +111,25 @@ void QtFullToolBarManagerPrivate::actionDestroyed(QAction *action)
 void QtFullToolBarManagerPrivate::configurationApplied()
 {
     tellListeners([](QtFullToolBarManagerListener *listener) { listener->configurationApplied(); });
+}
+
+bool QtFullToolBarManagerPrivate::holdsWorkingCopy() const
+{
+    for (QtFullToolBarManagerListener *listener : listeners) {
+        if (listener && listener->holdsWorkingCopy())
+            return true;
+    }
+    return false;
+}
+
+void QtFullToolBarManagerPrivate::editToolBars(const QMap<QToolBar *, QList<QAction *>> &lists)
+{
+    Q_Q(QtFullToolBarManager);
+    // Code that runs from inside the rebuilds may destroy the manager.
+    const QPointer<QtFullToolBarManager> alive(q);
+    q->setToolBars(lists);
+    if (alive)
+        configurationApplied();
 }
 
 void QtFullToolBarManagerPrivate::addListener(QtFullToolBarManagerListener *listener)
@@ -1098,6 +1118,7 @@ void QtToolBarManager::setContextMenuEnabled(bool enabled)
     }
     d->contextMenu = std::make_unique<ToolBarContextMenu>(d->manager);
     d->contextMenu->setConfigureAction(d->configureAction);
+    d->contextMenu->setEditing(d->editing.get());
     d->contextMenu->setMainWindow(d->manager->mainWindow());
 }
 
@@ -1125,4 +1146,23 @@ void QtToolBarManager::resetToDefaults()
 {
     Q_D(QtToolBarManager);
     d->manager->resetAllToolBars();
+}
+
+void QtToolBarManager::setToolBarEditingEnabled(bool enabled)
+{
+    Q_D(QtToolBarManager);
+    if (enabled == isToolBarEditingEnabled())
+        return;
+    if (enabled)
+        d->editing = std::make_unique<ToolBarEditing>(d->manager);
+    else
+        d->editing.reset();
+    if (d->contextMenu)
+        d->contextMenu->setEditing(d->editing.get());
+}
+
+bool QtToolBarManager::isToolBarEditingEnabled() const
+{
+    Q_D(const QtToolBarManager);
+    return d->editing != nullptr;
 }

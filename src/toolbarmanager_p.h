@@ -23,9 +23,10 @@
 
 // The layering: QtToolBarManager -> QtToolBarManagerPrivate -> QtFullToolBarManager ->
 // QtFullToolBarManagerPrivate. The public class and its private record only forward, and hold what
-// is built on top of the configuration: the context menu and the auto-save. The internal QObject
-// keeps the configuration and does the work, so that the dialog can reach it and its slots without
-// widening the API; it calls nothing above it, and tells its listeners instead.
+// is built on top of the configuration: the context menu, the auto-save and the edits on the
+// toolbars themselves. The internal QObject keeps the configuration and does the work, so that the
+// dialog can reach it and its slots without widening the API; it calls nothing above it, and tells
+// its listeners instead.
 
 class QAction;
 class QDataStream;
@@ -34,6 +35,7 @@ class QToolBar;
 class QtFullToolBarManager;
 class QtFullToolBarManagerPrivate;
 class ToolBarContextMenu;
+class ToolBarEditing;
 class ToolBarSettings;
 
 // The state bytes and their records: toolbarstate_p.h.
@@ -52,8 +54,11 @@ public:
     virtual ~QtFullToolBarManagerListener() = default;
     // The application destroyed the action; the manager has dropped its own records of it.
     virtual void actionDestroyed(QAction *) { }
-    // A dialog's Apply or OK has written its working copy to the manager.
+    // A dialog's Apply or OK, or an edit on the toolbars themselves, has changed the manager.
     virtual void configurationApplied() { }
+    // The listener is a dialog holding a working copy of the manager, which edits on the
+    // toolbars themselves must not overtake.
+    virtual bool holdsWorkingCopy() const { return false; }
 };
 
 // The registry. Every map keyed by a pointer is a QMap on purpose: its order (the pointer values)
@@ -161,6 +166,11 @@ public:
     void tellListeners(const std::function<void(QtFullToolBarManagerListener *)> &tell);
     // A dialog reports here once its Apply or OK has written the working copy to this manager.
     void configurationApplied();
+    // Whether a listener holds a working copy now (a dialog for this manager is shown).
+    bool holdsWorkingCopy() const;
+    // One edit made on the toolbars themselves: the lists, as setToolBars() takes them, then the
+    // listeners hear of it as of an applied dialog.
+    void editToolBars(const QMap<QToolBar *, QList<QAction *>> &lists);
 
     // The separators that stand in the lists with separators. One destroyed behind the manager's
     // back (the application's own, or one that another manager of the same toolbar deleted) is
@@ -400,6 +410,8 @@ public:
     std::unique_ptr<ToolBarSettings> settings;
     // The named layouts' operations that have warned that the auto-save is off.
     mutable QSet<QByteArray> layoutWarnings;
+    // Present while editing on the toolbars themselves is enabled.
+    std::unique_ptr<ToolBarEditing> editing;
 };
 
 #endif // TOOLBARMANAGER_P_H

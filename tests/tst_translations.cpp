@@ -170,6 +170,8 @@ private Q_SLOTS:
     void optionTextsComeOutTranslated();
     void menuMnemonicsAreDistinct_data();
     void menuMnemonicsAreDistinct();
+    void toolBarEditingTextsTranslated_data();
+    void toolBarEditingTextsTranslated();
 
 private:
     void catalogs();
@@ -685,6 +687,11 @@ void tst_Translations::menuMnemonicsAreDistinct_data()
     catalogs();
 }
 
+void tst_Translations::toolBarEditingTextsTranslated_data()
+{
+    catalogs();
+}
+
 // The toolbar list's context menu, on a default toolbar and on a custom one, with the history's
 // entries: each entry translated, with a mnemonic of its own in its menu.
 void tst_Translations::menuMnemonicsAreDistinct()
@@ -706,6 +713,30 @@ void tst_Translations::menuMnemonicsAreDistinct()
         }
         QVERIFY2(keys.size() == menu.size(), qPrintable(fileName));
     }
+}
+
+// The context menu's edits of an element: translated, with the element's name kept and a mnemonic
+// each, the two entries of an action on different keys.
+void tst_Translations::toolBarEditingTextsTranslated()
+{
+    QFETCH(QString, fileName);
+    QTranslator catalog;
+    QVERIFY(catalog.load(fileName, catalogFolder()));
+    const char *const removeSeparator = "&Remove Separator";
+    const char *const removeAction = "&Remove \u201c%1\u201d from Toolbar";
+    const char *const insertSeparator = "Insert &Separator Before \u201c%1\u201d";
+    QStringList keys;
+    for (const char *source : { removeSeparator, removeAction, insertSeparator }) {
+        const QString translation = catalog.translate(ManagerContext, source);
+        QVERIFY2(!translation.isEmpty(), source);
+        QVERIFY2(translation != QString::fromUtf8(source), source);
+        QCOMPARE(translation.contains(QLatin1String("%1")), source != removeSeparator);
+        const QKeySequence mnemonic = QKeySequence::mnemonic(translation);
+        QVERIFY2(!mnemonic.isEmpty(), qPrintable(translation));
+        if (source != removeSeparator)
+            keys << mnemonic.toString().toLower();
+    }
+    QVERIFY2(keys.first() != keys.last(), qPrintable(keys.join(QLatin1Char(' '))));
 }
 
 QTEST_MAIN(tst_Translations)

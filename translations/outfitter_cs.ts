@@ -462,5 +462,17 @@
         <source>Line %1: the document must be a JSON object</source>
         <translation>Řádek %1: dokument musí být objekt JSON</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>&amp;Odebrat oddělovač</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>&amp;Odebrat „%1“ z panelu nástrojů</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>&amp;Vložit oddělovač před „%1“</translation>
+    </message>
 </context>
 </TS>

@@ -462,5 +462,17 @@
         <source>Line %1: the document must be a JSON object</source>
         <translation>Linje %1: dokumentet skal være et JSON-objekt</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>&amp;Fjern skillelinje</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>&amp;Fjern “%1” fra værktøjslinjen</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>&amp;Indsæt skillelinje før “%1”</translation>
+    </message>
 </context>
 </TS>

@@ -462,5 +462,17 @@
         <source>Line %1: the document must be a JSON object</source>
         <translation>Zeile %1: Das Dokument muss ein JSON-Objekt sein</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>Trenner &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>„%1“ aus der Werkzeugleiste &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>&amp;Trenner vor „%1“ einfügen</translation>
+    </message>
 </context>
 </TS>

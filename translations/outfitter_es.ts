@@ -462,5 +462,17 @@
         <source>Line %1: the document must be a JSON object</source>
         <translation>Línea %1: el documento debe ser un objeto JSON</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>&amp;Quitar separador</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>&amp;Quitar «%1» de la barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>&amp;Insertar separador antes de «%1»</translation>
+    </message>
 </context>
 </TS>

@@ -462,5 +462,17 @@
         <source>Line %1: the document must be a JSON object</source>
         <translation>%1. sor: a dokumentumnak JSON-objektumnak kell lennie</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>Elválasztó &amp;eltávolítása</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>„%1” &amp;eltávolítása az eszköztárról</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>Elválasztó &amp;beszúrása „%1” elé</translation>
+    </message>
 </context>
 </TS>

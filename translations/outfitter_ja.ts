@@ -462,5 +462,17 @@
         <source>Line %1: the document must be a JSON object</source>
         <translation>%1 行目: ドキュメントは JSON オブジェクトでなければなりません</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>区切りを削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>「%1」をツールバーから削除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>「%1」の前に区切りを挿入(&amp;S)</translation>
+    </message>
 </context>
 </TS>

@@ -462,5 +462,17 @@
         <source>Line %1: the document must be a JSON object</source>
         <translation>%1번째 줄: 문서는 JSON 객체여야 합니다</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>구분선 제거(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>도구 모음에서 “%1” 제거(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>“%1” 앞에 구분선 삽입(&amp;S)</translation>
+    </message>
 </context>
 </TS>

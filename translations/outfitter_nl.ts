@@ -462,5 +462,17 @@
         <source>Line %1: the document must be a JSON object</source>
         <translation>Regel %1: het document moet een JSON-object zijn</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>Scheidingslijn &amp;verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>‘%1’ uit werkbalk &amp;verwijderen</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>Scheidingslijn &amp;invoegen vóór ‘%1’</translation>
+    </message>
 </context>
 </TS>

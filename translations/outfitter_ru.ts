@@ -462,5 +462,17 @@
         <source>Line %1: the document must be a JSON object</source>
         <translation>Строка %1: документ должен быть объектом JSON</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>&amp;Удалить разделитель</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>&amp;Удалить «%1» с панели инструментов</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>&amp;Вставить разделитель перед «%1»</translation>
+    </message>
 </context>
 </TS>

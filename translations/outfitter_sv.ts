@@ -462,5 +462,17 @@
         <source>Line %1: the document must be a JSON object</source>
         <translation>Rad %1: dokumentet måste vara ett JSON-objekt</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>&amp;Ta bort avgränsare</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>&amp;Ta bort ”%1” från verktygsfältet</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>&amp;Infoga avgränsare före ”%1”</translation>
+    </message>
 </context>
 </TS>

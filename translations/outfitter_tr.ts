@@ -462,5 +462,17 @@
         <source>Line %1: the document must be a JSON object</source>
         <translation>Satır %1: belge bir JSON nesnesi olmalıdır</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>Ayırıcıyı &amp;kaldır</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>“%1” öğesini araç çubuğundan &amp;kaldır</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>“%1” öncesine ayırıcı &amp;ekle</translation>
+    </message>
 </context>
 </TS>

@@ -462,5 +462,17 @@
         <source>Line %1: the document must be a JSON object</source>
         <translation>Рядок %1: документ має бути об&apos;єктом JSON</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>&amp;Вилучити роздільник</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>&amp;Вилучити «%1» з панелі інструментів</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>Вст&amp;авити роздільник перед «%1»</translation>
+    </message>
 </context>
 </TS>

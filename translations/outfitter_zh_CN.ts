@@ -462,5 +462,17 @@
         <source>Line %1: the document must be a JSON object</source>
         <translation>第 %1 行：文档必须为 JSON 对象</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>删除分隔符(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>从工具栏删除“%1”(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>在“%1”前插入分隔符(&amp;S)</translation>
+    </message>
 </context>
 </TS>

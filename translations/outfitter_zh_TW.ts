@@ -462,5 +462,17 @@
         <source>Line %1: the document must be a JSON object</source>
         <translation>第 %1 行：文件必須為 JSON 物件</translation>
     </message>
+    <message>
+        <source>&amp;Remove Separator</source>
+        <translation>移除分隔線(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove “%1” from Toolbar</source>
+        <translation>從工具列移除「%1」(&amp;R)</translation>
+    </message>
+    <message>
+        <source>Insert &amp;Separator Before “%1”</source>
+        <translation>在「%1」前插入分隔線(&amp;S)</translation>
+    </message>
 </context>
 </TS>

@@ -85,6 +85,10 @@ EditorWindow::EditorWindow(Release editorRelease, QWidget *parent)
     createMenus();
     createToolBars();
 
+    // Alt and a drag move a button within or between the toolbars, or take it off; the context
+    // menu removes the button under the pointer or puts a separator before it.
+    manager->setToolBarEditingEnabled(true);
+
     // Everything is registered: the stored toolbars, window state and geometry come back now,
     // and are stored after each Apply or OK in the dialog and when the window closes. It also
     // turns on the toolbars' context menu (text position, icon size, locking the positions and

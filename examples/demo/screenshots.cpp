@@ -13,17 +13,22 @@
 #include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QScreen>
 #include <QTextCursor>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -263,6 +268,70 @@ bool dialogInALongLanguage(const QDir &dir)
     return saved;
 }
 
+void pause(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &global, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(
+        type, widget->mapFromGlobal(global), global, Qt::LeftButton, buttons, Qt::AltModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// The first button of the toolbar dragged with Alt onto the second half of the third, pictured
+// from the screen inside the drag (the button under the pointer, the drop line after the third),
+// then Escape: nothing changes. Only where the platform runs drags (X11); offscreen ends every
+// drag at once, and the picture is left out.
+bool saveLiveDrag(EditorWindow *window, QToolBar *toolBar, const QString &path)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        std::fprintf(stderr, "outfitter-demo: no drags on this platform; %s left out\n",
+            qPrintable(QDir::toNativeSeparators(path)));
+        return true;
+    }
+    const QList<QAction *> actions = toolBar->actions();
+    QWidget *from = actions.size() > 2 ? toolBar->widgetForAction(actions.at(0)) : nullptr;
+    QWidget *over = from ? toolBar->widgetForAction(actions.at(2)) : nullptr;
+    if (!over)
+        return fail("the File toolbar has too few buttons to drag one");
+    const QPoint drop = over->mapToGlobal(QPoint(over->width() * 3 / 4, over->height() / 2));
+    bool saved = false;
+    bool ran = false;
+    QTimer::singleShot(100, window, [&] {
+        ran = true;
+        for (int i = 0; i < 5; ++i) {
+            sendMouse(window, QEvent::MouseMove, drop, Qt::LeftButton);
+            pause(30);
+        }
+        const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+        // The menu bar and the toolbar's row.
+        const int height = toolBar->mapTo(window, QPoint(0, toolBar->height())).y() + 2;
+        const QPixmap screen
+            = window->screen()->grabWindow(0, origin.x(), origin.y(), window->width(), height);
+        saved = save(screen, path);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QCoreApplication::sendEvent(window, &escape);
+    });
+    const QPoint start = from->mapToGlobal(from->rect().center());
+    QMouseEvent press(QEvent::MouseButtonPress, from->rect().center(), start, Qt::LeftButton,
+        Qt::LeftButton, Qt::AltModifier);
+    QCoreApplication::sendEvent(from, &press);
+    QPoint position = start;
+    for (int i = 0; i < 10 && !ran; ++i) {
+        position += QPoint(3, 2);
+        sendMouse(from, QEvent::MouseMove, position, Qt::LeftButton);
+    }
+    while (!ran)
+        pause(20);
+    sendMouse(from, QEvent::MouseButtonRelease, position, Qt::NoButton);
+    settle();
+    return saved;
+}
+
 } // namespace
 
 int takeScreenshots(const QString &directory)
@@ -331,6 +400,10 @@ int takeScreenshots(const QString &directory)
         dialog->close();
         settle();
         if (!saveContextMenu(&window, custom, dir.filePath(QStringLiteral("menu.png"))))
+            return 1;
+        auto *fileToolBar = window.findChild<QToolBar *>(QStringLiteral("fileToolBar"));
+        if (!fileToolBar
+            || !saveLiveDrag(&window, fileToolBar, dir.filePath(QStringLiteral("drag.png"))))
             return 1;
         // Quitting stores the toolbars, as it does for a user.
         window.close();

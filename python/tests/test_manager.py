@@ -1,5 +1,6 @@
 """The manager from Python: registering, saving and restoring (bytes compared with the C++
-library's), the extended state, the context menu, resetToDefaults and the automatic settings."""
+library's), the extended state, the context menu, editing on the toolbars, resetToDefaults and the
+automatic settings."""
 
 import gc
 
@@ -76,6 +77,18 @@ def test_context_menu_and_configure_action(editor):
     assert manager.configureAction() is None
     manager.setContextMenuEnabled(False)
     assert not manager.isContextMenuEnabled()
+
+
+def test_toolbar_editing(editor):
+    manager = editor.manager
+    assert not manager.isToolBarEditingEnabled()
+    manager.setToolBarEditingEnabled(True)
+    assert manager.isToolBarEditingEnabled()
+    # Turning it on changes nothing the application set on its widgets.
+    assert not editor.file_bar.acceptDrops()
+    manager.setToolBarEditingEnabled(False)
+    assert not manager.isToolBarEditingEnabled()
+    assert not editor.file_bar.acceptDrops()
 
 
 def test_reset_to_defaults_drops_custom_toolbars(editor, state_writer):
