@@ -120,10 +120,14 @@ public:
     // state merged in.
     struct RestoreReport
     {
+        // The names of the actions the restore could not find.
         QStringList missingActions;
+        // The names of the default toolbars the restore could not find.
         QStringList missingToolBars;
+        // The new default actions the extended state merged into restored lists.
         QStringList addedActions;
 
+        // Returns whether the restore placed everything it named and added nothing.
         bool isEmpty() const
         {
             return missingActions.isEmpty() && missingToolBars.isEmpty() && addedActions.isEmpty();
