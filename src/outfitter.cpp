@@ -349,14 +349,77 @@ void OutfitterPrivate::updateButtons()
     const int row = ui.currentToolBarList->currentRow();
     const int count = ui.currentToolBarList->count();
 
+    const bool keepsRemoval = !removable || mayRemoveEntry(currentEntry);
+    const bool keepsTaking = row < 0 || mayTakeFromCurrent(row);
+
     ui.newButton->setEnabled(hasManager);
-    ui.removeButton->setEnabled(removable);
+    ui.removeButton->setEnabled(removable && keepsRemoval);
     ui.renameButton->setEnabled(removable);
     ui.upButton->setEnabled(hasManager && row > 0);
     ui.downButton->setEnabled(hasManager && row >= 0 && row < count - 1);
-    ui.leftButton->setEnabled(hasManager && row >= 0);
+    ui.leftButton->setEnabled(hasManager && row >= 0 && keepsTaking);
+    showRefusal(ui.removeButton,
+        keepsRemoval ? QString()
+                     : QCoreApplication::translate(
+                         "Outfitter", "This toolbar holds an action that must stay on a toolbar."));
+    showRefusal(ui.leftButton,
+        keepsTaking
+            ? QString()
+            : QCoreApplication::translate("Outfitter", "This action must stay on a toolbar."));
     ui.rightButton->setEnabled(hasManager && currentActionItem && currentEntry);
     forEachComponent([](OutfitterComponent &c) { c.buttonsUpdated(); });
+}
+
+bool OutfitterPrivate::mayTakeFromCurrent(int row) const
+{
+    const QtFullToolBarManagerPrivate *manager = QtFullToolBarManagerPrivate::get(toolBarManager);
+    QAction *action = entryToActions.value(currentEntry).value(row, nullptr);
+    if (!manager || !manager->isRequired(action))
+        return true;
+    int occurrences = 0;
+    for (auto it = entryToActions.cbegin(); it != entryToActions.cend(); ++it) {
+        for (QAction *element : it.value())
+            occurrences += element == action ? 1 : 0;
+    }
+    return occurrences > 1;
+}
+
+bool OutfitterPrivate::mayRemoveEntry(ToolBarEntry *entry) const
+{
+    const QtFullToolBarManagerPrivate *manager = QtFullToolBarManagerPrivate::get(toolBarManager);
+    if (!manager || manager->requiredActions.isEmpty() || !entryToActions.contains(entry))
+        return true;
+    // The required actions that stand on another entry of the working copy.
+    QSet<QAction *> elsewhere;
+    for (auto it = entryToActions.cbegin(); it != entryToActions.cend(); ++it) {
+        if (it.key() == entry)
+            continue;
+        for (QAction *action : it.value()) {
+            if (manager->isRequired(action))
+                elsewhere.insert(action);
+        }
+    }
+    const QList<QAction *> actions = entryToActions.value(entry);
+    for (QAction *action : actions) {
+        if (manager->isRequired(action) && !elsewhere.contains(action))
+            return false;
+    }
+    return true;
+}
+
+void OutfitterPrivate::showRefusal(QWidget *button, const QString &reason)
+{
+    const auto before = toolTipsBeforeRefusal.find(button);
+    if (reason.isEmpty()) {
+        if (before != toolTipsBeforeRefusal.end()) {
+            button->setToolTip(before.value());
+            toolTipsBeforeRefusal.erase(before);
+        }
+        return;
+    }
+    if (before == toolTipsBeforeRefusal.end())
+        toolTipsBeforeRefusal.insert(button, button->toolTip());
+    button->setToolTip(reason);
 }
 
 void OutfitterPrivate::currentToolBarChanged(QListWidgetItem *current)
@@ -457,7 +520,7 @@ ToolBarEntry *OutfitterPrivate::addEntry(const QString &name)
 void OutfitterPrivate::removeClicked()
 {
     QListWidgetItem *item = ui.toolBarList->currentItem();
-    if (!item)
+    if (!item || !mayRemoveEntry(listItemToEntry.value(item, nullptr)))
         return;
     removeEntry(listItemToEntry.value(item, nullptr));
 }
@@ -544,7 +607,7 @@ void OutfitterPrivate::downClicked()
 void OutfitterPrivate::leftClicked()
 {
     QListWidgetItem *item = ui.currentToolBarList->currentItem();
-    if (!item || !currentEntry)
+    if (!item || !currentEntry || !mayTakeFromCurrent(ui.currentToolBarList->row(item)))
         return;
     takeFromCurrent(ui.currentToolBarList->row(item));
 }

@@ -126,11 +126,14 @@ public:
         QStringList missingToolBars;
         // The new default actions the extended state merged into restored lists.
         QStringList addedActions;
+        // The required actions the restore lacked and put back on their default toolbars.
+        QStringList restoredActions;
 
         // Returns whether the restore placed everything it named and added nothing.
         bool isEmpty() const
         {
-            return missingActions.isEmpty() && missingToolBars.isEmpty() && addedActions.isEmpty();
+            return missingActions.isEmpty() && missingToolBars.isEmpty() && addedActions.isEmpty()
+                && restoredActions.isEmpty();
         }
     };
     // Returns the report of the last restoreState(), importLayout(), loadLayout() or restore of
@@ -161,6 +164,13 @@ public:
     void setToolBarEditingEnabled(bool enabled);
     // Returns whether editing on the toolbars is on.
     bool isToolBarEditingEnabled() const;
+
+    // Keeps each action on at least one managed toolbar: the dialog and editing on the toolbars
+    // refuse to take its last occurrence off, and a restore that lacks it puts it back on its
+    // default toolbar; one on no toolbar now goes there at once. Unregistered actions are ignored.
+    void setRequiredActions(const QList<QAction *> &actions);
+    // Returns the required actions still registered, in the order given.
+    QList<QAction *> requiredActions() const;
 
 private:
     std::unique_ptr<QtToolBarManagerPrivate> d_ptr;

@@ -257,6 +257,15 @@ public:
     void arrangeToolBarList(const QList<ToolBarEntry *> &order);
     void setEntryName(ToolBarEntry *entry, const QString &name);
 
+    // The manager's rules, which every command, key and drop obeys: whether the element at the
+    // row may leave the current toolbar, and whether the entry may leave the working copy (a
+    // required action's last occurrence may not).
+    bool mayTakeFromCurrent(int row) const;
+    bool mayRemoveEntry(ToolBarEntry *entry) const;
+    // Gives the button the reason it is refused as its tool tip while it is, and its own back
+    // after.
+    void showRefusal(QWidget *button, const QString &reason);
+
     void clearAll();
     void fillAll();
     // Grows the dialog, at its first show, until its texts have the room they ask for.
@@ -450,6 +459,8 @@ public:
     int replaying = 0;
     // Left's and Right's arrows for the dialog's layout direction.
     std::unique_ptr<OutfitterArrows> arrows;
+    // The tool tips of the buttons showing a refusal, as they were before it.
+    QHash<QWidget *, QString> toolTipsBeforeRefusal;
     // The first show sized the dialog to its texts; later shows keep the size the user left.
     bool sizedToTexts = false;
     // Run once, at the first show, after the dialog has its first size: whoever made the dialog

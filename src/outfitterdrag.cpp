@@ -221,7 +221,8 @@ bool OutfitterDragAndDrop::acceptsOnList(const QDropEvent *event) const
 
 bool OutfitterDragAndDrop::acceptsOnTree(const QDropEvent *event) const
 {
-    return dragSource == Source::List && acceptsOnList(event);
+    return dragSource == Source::List && acceptsOnList(event)
+        && d->mayTakeFromCurrent(dragIndex.row());
 }
 
 bool OutfitterDragAndDrop::eventFilter(QObject *watched, QEvent *event)
@@ -374,7 +375,8 @@ bool OutfitterDragAndDrop::moveListRow(int from, int to)
 
 bool OutfitterDragAndDrop::takeListRow(int row)
 {
-    if (!d->toolBarManager || !d->currentEntry || row < 0 || row >= list()->count())
+    if (!d->toolBarManager || !d->currentEntry || row < 0 || row >= list()->count()
+        || !d->mayTakeFromCurrent(row))
         return false;
     QListWidgetItem *item = list()->item(row);
     const auto actionIt = d->currentListItemToAction.constFind(item);

@@ -92,8 +92,9 @@ QMenu *OutfitterToolBarMenu::openMenu(QListWidgetItem *item, const QPoint &globa
         });
         QAction *remove = menu->addAction(QCoreApplication::translate("Outfitter", "Re&move"));
         remove->setObjectName(QStringLiteral("removeToolBarAction"));
+        remove->setEnabled(dialog->mayRemoveEntry(entry));
         QObject::connect(remove, &QAction::triggered, this, [dialog, entry, stillThere]() {
-            if (stillThere())
+            if (stillThere() && dialog->mayRemoveEntry(entry))
                 dialog->removeEntry(entry);
         });
     }

@@ -194,6 +194,7 @@ void ToolBarContextMenu::addEditEntries(QMenu *menu, QToolBar *toolBar, const QP
             : QCoreApplication::translate("QtToolBarManager", "&Remove “%1” from Toolbar")
                   .arg(name));
     remove->setObjectName(QStringLiteral("removeFromToolBarAction"));
+    remove->setEnabled(editing->mayTakeOff(element));
     connect(remove, &QAction::triggered, this, [edits, element]() {
         if (edits)
             edits->remove(element);

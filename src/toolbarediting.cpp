@@ -190,6 +190,18 @@ ToolBarEditing::DropSpot ToolBarEditing::dropSpot(QToolBar *toolBar, const QPoin
     return spot;
 }
 
+bool ToolBarEditing::mayTakeOff(const Element &element) const
+{
+    if (!stillStands(element) || element.separator)
+        return true;
+    QList<QAction *> contents
+        = QtFullToolBarManagerPrivate::get(manager)->toolBarContents.value(element.toolBar);
+    contents.removeAt(element.index);
+    QMap<QToolBar *, QList<QAction *>> lists;
+    lists.insert(element.toolBar, contents);
+    return QtFullToolBarManagerPrivate::get(manager)->keepsRules(lists);
+}
+
 void ToolBarEditing::remove(const Element &element)
 {
     if (!stillStands(element))

@@ -66,6 +66,10 @@ public:
     bool stillStands(const Element &element) const;
     DropSpot dropSpot(QToolBar *toolBar, const QPoint &pos) const;
 
+    // Whether the application's rules let the element leave its toolbar (a required action's
+    // last occurrence may not).
+    bool mayTakeOff(const Element &element) const;
+
     // One edit of the manager each; an element that no longer stands where it was found, or a
     // target that is no longer managed, changes nothing.
     void remove(const Element &element);

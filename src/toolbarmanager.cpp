@@ -110,6 +110,12 @@ void QtFullToolBarManagerPrivate::actionDestroyed(QAction *action)
 
 void QtFullToolBarManagerPrivate::configurationApplied()
 {
+    Q_Q(QtFullToolBarManager);
+    // A dialog's working copy may lack a required action; the manager holds to the rules.
+    const QPointer<QtFullToolBarManager> alive(q);
+    putBackRequired();
+    if (!alive)
+        return;
     tellListeners([](QtFullToolBarManagerListener *listener) { listener->configurationApplied(); });
 }
 
@@ -125,6 +131,9 @@ bool QtFullToolBarManagerPrivate::holdsWorkingCopy() const
 void QtFullToolBarManagerPrivate::editToolBars(const QMap<QToolBar *, QList<QAction *>> &lists)
 {
     Q_Q(QtFullToolBarManager);
+    // An edit that breaks the application's rules is refused whole.
+    if (!keepsRules(lists))
+        return;
     // Code that runs from inside the rebuilds may destroy the manager.
     const QPointer<QtFullToolBarManager> alive(q);
     q->setToolBars(lists);
@@ -330,6 +339,7 @@ void QtFullToolBarManagerPrivate::forgetActions(const QList<QAction *> &actions,
     }
     if (gone.isEmpty())
         return;
+    forgetRuled(gone);
     const auto keep = [&gone](QList<QAction *> &list) {
         // One action at a time is the common case: comparing pointers beats a lookup per entry,
         // and a list without the action is left as it is, not detached.
@@ -1145,7 +1155,10 @@ QAction *QtToolBarManager::configureAction() const
 void QtToolBarManager::resetToDefaults()
 {
     Q_D(QtToolBarManager);
-    d->manager->resetAllToolBars();
+    const QPointer<QtFullToolBarManager> manager(d->manager);
+    manager->resetAllToolBars();
+    if (manager)
+        QtFullToolBarManagerPrivate::get(manager)->putBackRequired();
 }
 
 void QtToolBarManager::setToolBarEditingEnabled(bool enabled)

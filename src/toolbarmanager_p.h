@@ -152,6 +152,20 @@ public:
     // The list without its spacers, as the plain state has it.
     QList<QAction *> withoutSpacers(const QList<QAction *> &actions) const;
 
+    // The rules the application sets, in toolbarrules.cpp. A required action stays on at least
+    // one managed toolbar: each change that would take its last occurrence off is refused, and
+    // what a restore or an applied dialog leaves without it gets it back at its default place.
+    bool isRequired(QAction *action) const { return action && requiredSet.contains(action); }
+    void setRequiredActions(const QList<QAction *> &actions);
+    // Puts every required action that stands on no managed toolbar back on its default toolbar
+    // (the first default toolbar, at its end, for one that no default list holds), and returns
+    // the names of those it put back, as saveState() names them.
+    QStringList putBackRequired();
+    // Whether the lists, each replacing its toolbar's own, keep the rules.
+    bool keepsRules(const QMap<QToolBar *, QList<QAction *>> &lists) const;
+    // Lets go of actions that leave the registry.
+    void forgetRuled(const QSet<QAction *> &gone);
+
     // Objects destroyed behind the manager's back; each pointer is used as a key only.
     void watch(QObject *object);
     void unwatch(QObject *object);
@@ -274,6 +288,9 @@ public:
     mutable std::shared_ptr<const QtActionNameIndex> actionsByName;
     // The custom toolbar lookup of a restoreState call in progress, or null.
     QtToolBarNameIndex *toolBarIndex = nullptr;
+    // The required actions, in the order the application gave them, and as a set.
+    QList<QAction *> requiredActions;
+    QSet<QAction *> requiredSet;
     // What the last restore that was not refused could not find, and what it added.
     QtToolBarManager::RestoreReport restoreReport;
 

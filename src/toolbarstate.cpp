@@ -612,6 +612,7 @@ bool QtFullToolBarManagerPrivate::restoreState(const QByteArray &state, int vers
         // A complete default section before a wrong marker takes effect all the same.
         NameLookup lookup(this);
         applyDefaultRecords(this, lookup, defaultRecords);
+        putBackRequired();
         return false;
     }
     QList<QtToolBarStateRecord> customRecords;
@@ -631,6 +632,7 @@ bool QtFullToolBarManagerPrivate::restoreState(const QByteArray &state, int vers
         this, lookup, defaultRecords, extension.sections.isEmpty() ? nullptr : &targets);
     applyCustomRecords(this, lookup, customRecords);
     applyExtension(extension, targets);
+    report.report.restoredActions = putBackRequired();
     restoreReport = std::move(report.report);
     return true;
 }

@@ -137,6 +137,7 @@ private Q_SLOTS:
     void listToTree_data();
     void listToTree();
     void dropStaysInWorkingCopy();
+    void requiredActionStaysOnList();
     void categoryNotDragged();
     void noCurrentToolBarRefuses();
     void managerGoneDuringDrag();
@@ -576,6 +577,33 @@ void tst_OutfitterDrag::listToTree()
         QCOMPARE(currentLayout(), QStringLiteral("Alpha,[Widget],|,Beta"));
         QCOMPARE(layoutOf(QStringLiteral("Edit")), QStringLiteral("[Gamma]"));
     }
+}
+
+// The last occurrence of a required action does not go back onto the tree; one that stands on
+// another toolbar too does.
+void tst_OutfitterDrag::requiredActionStaysOnList()
+{
+    manager->setRequiredActions({ beta, gamma });
+    QVERIFY(openDialog());
+    chooseToolBar(QStringLiteral("File"));
+    const bool betaTaken = dragListToTree(QStringLiteral("Beta"));
+    if (!realDrags())
+        QVERIFY(!betaTaken);
+    QCOMPARE(currentLayout(), QStringLiteral("Alpha,|,[Beta]"));
+    QVERIFY(!leftButton()->isEnabled());
+
+    actionTree()->setCurrentItem(treeItem(QStringLiteral("Gamma")));
+    QTest::mouseClick(rightButton(), Qt::LeftButton);
+    QCOMPARE(currentLayout(), QStringLiteral("Alpha,|,Beta,[Gamma]"));
+    QVERIFY(dragListToTree(QStringLiteral("Gamma")));
+    QCOMPARE(currentLayout(), QStringLiteral("Alpha,|,[Beta]"));
+
+    chooseToolBar(QStringLiteral("Edit"));
+    const bool gammaTaken = dragListToTree(QStringLiteral("Gamma"));
+    if (!realDrags())
+        QVERIFY(!gammaTaken);
+    QCOMPARE(currentLayout(), QStringLiteral("[Gamma],Widget"));
+    QVERIFY(!leftButton()->isEnabled());
 }
 
 void tst_OutfitterDrag::dropStaysInWorkingCopy()

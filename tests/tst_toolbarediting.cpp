@@ -82,6 +82,9 @@ private Q_SLOTS:
     void contextMenuEntriesAbsent_data();
     void contextMenuEntriesAbsent();
     void editIsSavedAtOnce();
+    void requiredActionKept_data();
+    void requiredActionKept();
+    void requiredActionNotRemovedByMenu();
     void editIsUndoneByResetToDefaults();
 
 private:
@@ -910,6 +913,79 @@ void tst_ToolBarEditing::editIsUndoneByResetToDefaults()
     manager->resetToDefaults();
     QCOMPARE(layouts(),
         QStringLiteral("File[Alpha,|,Beta] Edit[Gamma,Widget] Side[Alpha,Delta] Foreign[Epsilon]"));
+}
+
+void tst_ToolBarEditing::requiredActionKept_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("last occurrence dropped on the central widget") << "Beta"
+                                                                   << "central" << Initial;
+    QTest::newRow("last occurrence dropped outside the window") << "Beta"
+                                                                << "outside" << Initial;
+    QTest::newRow("last occurrence moved to another toolbar")
+        << "Beta"
+        << "edit"
+        << "File[Alpha,|] Edit[Beta,Gamma,Widget] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
+    QTest::newRow("an occurrence another toolbar keeps dropped off")
+        << "Alpha"
+        << "central"
+        << "File[|,Beta] Edit[Gamma,Widget] Side[Alpha,Delta] Empty[] Foreign[Epsilon]";
+}
+
+// Required actions: Alpha (on File and Side) and Beta (on File only).
+void tst_ToolBarEditing::requiredActionKept()
+{
+    QFETCH(QString, element);
+    QFETCH(QString, target);
+    QFETCH(QString, expected);
+    manager->setRequiredActions({ alpha, beta });
+    QVERIFY(openWindow());
+    QCOMPARE(layouts(), Initial);
+    QWidget *fromWidget = elementWidget(file, element);
+    QVERIFY(fromWidget);
+    QToolBar *to = toolBar(target);
+    const QPoint dropGlobal = to
+        ? to->mapToGlobal(spotIn(to, QStringLiteral("Gamma"), Spot::FirstHalf))
+        : target == QLatin1String("central")
+        ? central->mapToGlobal(central->rect().center())
+        : window->frameGeometry().bottomRight() + QPoint(100, 100);
+    if (realDrags()) {
+        QVERIFY(drag(fromWidget, fromWidget->rect().center(), dropGlobal));
+    } else {
+        ToolBarEditing *edits = editing();
+        const ToolBarEditing::Element dragged
+            = edits->elementAt(file, fromWidget->geometry().center());
+        QVERIFY(dragged.isValid());
+        if (to)
+            edits->move(dragged, to, edits->dropSpot(to, to->mapFromGlobal(dropGlobal)).index);
+        else
+            edits->remove(dragged);
+    }
+    QCOMPARE(layouts(), expected);
+}
+
+void tst_ToolBarEditing::requiredActionNotRemovedByMenu()
+{
+    manager->setRequiredActions({ alpha, beta });
+    QVERIFY(openWindow());
+    manager->setContextMenuEnabled(true);
+    ToolBarContextMenu *menus = QtToolBarManagerPrivate::get(manager)->contextMenu.get();
+    for (const QString &text : { QStringLiteral("Beta"), QStringLiteral("Alpha") }) {
+        QTRY_VERIFY(elementWidget(file, text) && elementWidget(file, text)->isVisible());
+        const std::unique_ptr<QMenu> menu(
+            menus->createMenu(file, elementWidget(file, text)->geometry().center()));
+        auto *remove = menu->findChild<QAction *>(QStringLiteral("removeFromToolBarAction"));
+        QVERIFY(remove);
+        const bool last = text == QLatin1String("Beta");
+        QCOMPARE(remove->isEnabled(), !last);
+        remove->trigger();
+        QCOMPARE(layouts(),
+            last ? Initial
+                 : QStringLiteral("File[|,Beta] Edit[Gamma,Widget] Side[Alpha,Delta] Empty[] "
+                                  "Foreign[Epsilon]"));
+    }
 }
 
 QTEST_MAIN(tst_ToolBarEditing)

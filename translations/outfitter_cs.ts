@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Rozvržení nelze zapsat do &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>Tento panel obsahuje akci, která musí zůstat na panelu nástrojů.</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>Tato akce musí zůstat na panelu nástrojů.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Layoutet kan ikke skrives til &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>Denne værktøjslinje indeholder en handling, der skal blive på en værktøjslinje.</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>Denne handling skal blive på en værktøjslinje.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

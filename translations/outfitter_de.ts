@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Das Layout kann nicht nach &quot;%1&quot; geschrieben werden.</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>Diese Werkzeugleiste enthält eine Aktion, die auf einer Werkzeugleiste bleiben muss.</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>Diese Aktion muss auf einer Werkzeugleiste bleiben.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

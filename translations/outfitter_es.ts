@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>No se puede escribir la disposición en &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>Esta barra contiene una acción que debe permanecer en una barra de herramientas.</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>Esta acción debe permanecer en una barra de herramientas.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

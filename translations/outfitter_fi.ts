@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Asettelua ei voi kirjoittaa tiedostoon &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>Tässä työkalupalkissa on toiminto, jonka on pysyttävä työkalupalkissa.</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>Tämän toiminnon on pysyttävä työkalupalkissa.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

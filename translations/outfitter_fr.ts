@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>La disposition ne peut pas être écrite dans &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>Cette barre contient une action qui doit rester sur une barre d&apos;outils.</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>Cette action doit rester sur une barre d&apos;outils.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

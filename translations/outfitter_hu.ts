@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Az elrendezés nem írható ide: &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>Ez az eszköztár olyan műveletet tartalmaz, amelynek eszköztáron kell maradnia.</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>Ennek a műveletnek eszköztáron kell maradnia.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Impossibile scrivere il layout in &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>Questa barra contiene un&apos;azione che deve restare su una barra degli strumenti.</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>Questa azione deve restare su una barra degli strumenti.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

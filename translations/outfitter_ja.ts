@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>レイアウトを &quot;%1&quot; に書き込めません。</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>このツールバーには、ツールバーに残す必要のあるアクションがあります。</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>このアクションはツールバーに残す必要があります。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

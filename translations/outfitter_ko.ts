@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>레이아웃을 &quot;%1&quot;에 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>이 도구 모음에는 도구 모음에 남아 있어야 하는 동작이 있습니다.</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>이 동작은 도구 모음에 남아 있어야 합니다.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Oppsettet kan ikke skrives til &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>Denne verktøylinjen har en handling som må bli på en verktøylinje.</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>Denne handlingen må bli på en verktøylinje.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

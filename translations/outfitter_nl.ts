@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>De indeling kan niet naar &quot;%1&quot; worden geschreven.</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>Deze werkbalk bevat een actie die op een werkbalk moet blijven.</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>Deze actie moet op een werkbalk blijven.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

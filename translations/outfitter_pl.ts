@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Nie można zapisać układu w &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>Ten pasek zawiera akcję, która musi pozostać na pasku narzędzi.</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>Ta akcja musi pozostać na pasku narzędzi.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

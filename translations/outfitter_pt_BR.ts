@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Não é possível gravar o layout em &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>Esta barra contém uma ação que deve permanecer em uma barra de ferramentas.</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>Esta ação deve permanecer em uma barra de ferramentas.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

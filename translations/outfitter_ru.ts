@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Не удаётся записать раскладку в &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>На этой панели есть действие, которое должно оставаться на панели инструментов.</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>Это действие должно оставаться на панели инструментов.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Layouten kan inte skrivas till &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>Det här verktygsfältet har en åtgärd som måste finnas kvar i ett verktygsfält.</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>Den här åtgärden måste finnas kvar i ett verktygsfält.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

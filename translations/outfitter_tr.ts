@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Yerleşim &quot;%1&quot; dosyasına yazılamıyor.</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>Bu araç çubuğunda bir araç çubuğunda kalması gereken bir eylem var.</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>Bu eylem bir araç çubuğunda kalmalıdır.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

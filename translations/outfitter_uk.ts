@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Не вдається записати компонування у &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>На цій панелі є дія, яка має залишатися на панелі інструментів.</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>Ця дія має залишатися на панелі інструментів.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

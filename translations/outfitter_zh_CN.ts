@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>无法将布局写入 &quot;%1&quot;。</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>此工具栏包含必须保留在工具栏上的操作。</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>此操作必须保留在工具栏上。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

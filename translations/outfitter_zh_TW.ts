@@ -339,6 +339,14 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>無法將版面配置寫入 &quot;%1&quot;。</translation>
     </message>
+    <message>
+        <source>This toolbar holds an action that must stay on a toolbar.</source>
+        <translation>此工具列包含必須保留在工具列上的動作。</translation>
+    </message>
+    <message>
+        <source>This action must stay on a toolbar.</source>
+        <translation>此動作必須保留在工具列上。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

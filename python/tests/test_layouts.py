@@ -76,3 +76,19 @@ def test_named_layouts(editor, tmp_path):
     assert not manager.removeLayout('b plain')
     assert manager.layoutNames() == ['a/b..\u05e2\u05d1']
     assert not manager.saveLayout('')
+
+
+def test_required_action_put_back_by_an_import(editor):
+    manager = editor.manager
+    document = json.loads(bytes(manager.exportLayout()).decode('utf-8'))
+    required = editor.file_bar.actions()[-1]
+    assert not required.isSeparator()
+    manager.setRequiredActions([required])
+    assert manager.requiredActions() == [required]
+    for tool_bar in document['toolbars']:
+        tool_bar['actions'] = [name for name in tool_bar['actions']
+                               if name != required.objectName()]
+    ok, _ = manager.importLayout(QtCore.QByteArray(json.dumps(document).encode('utf-8')))
+    assert ok
+    assert required in editor.file_bar.actions()
+    assert manager.lastRestoreReport().restoredActions == [required.objectName()]

@@ -1,0 +1,147 @@
+// The rules an application sets on its toolbars: required actions, which always stand on at
+// least one managed toolbar whatever the user, a restore or an applied dialog does.
+
+#include "toolbarmanager_p.h"
+
+#include <QAction>
+#include <QHash>
+#include <QPointer>
+#include <QToolBar>
+
+#include <algorithm>
+
+namespace {
+
+// The name a report gives an action: the one saveState() writes, without its warning.
+QString reportedName(const QAction *action)
+{
+    return action->objectName().isEmpty() ? action->text() : action->objectName();
+}
+
+// Where the element at the place of the default list goes in the contents: behind the nearest
+// element before it in the default list that the contents hold, and behind the separators that
+// follow that element in both; else at the start, behind the same.
+int defaultPlace(const QList<QAction *> &defaults, int place, const QList<QAction *> &contents)
+{
+    QHash<QAction *, int> rows;
+    for (int row = 0; row < contents.size(); ++row) {
+        if (contents.at(row))
+            rows.insert(contents.at(row), row);
+    }
+    int anchor = -1;
+    int at = 0;
+    for (int before = place - 1; before >= 0; --before) {
+        const auto found = rows.constFind(defaults.at(before));
+        if (defaults.at(before) && found != rows.constEnd()) {
+            anchor = before;
+            at = found.value() + 1;
+            break;
+        }
+    }
+    for (int between = anchor + 1; between < place; ++between) {
+        QAction *element = defaults.at(between);
+        if (element && !rows.contains(element))
+            continue; // an action the contents lack
+        if (at >= contents.size() || contents.at(at) != element)
+            break;
+        ++at;
+    }
+    return at;
+}
+
+} // namespace
+
+void QtFullToolBarManagerPrivate::setRequiredActions(const QList<QAction *> &actions)
+{
+    requiredActions.clear();
+    requiredSet.clear();
+    for (QAction *action : actions) {
+        if (!action || !allActions.contains(action) || requiredSet.contains(action))
+            continue;
+        requiredActions.append(action);
+        requiredSet.insert(action);
+    }
+    putBackRequired();
+}
+
+QStringList QtFullToolBarManagerPrivate::putBackRequired()
+{
+    Q_Q(QtFullToolBarManager);
+    QStringList names;
+    if (requiredActions.isEmpty())
+        return names;
+    // Putting one back rebuilds a toolbar, which runs the application's code: walk a copy, and
+    // check each action again when its turn comes.
+    const QList<QAction *> required = requiredActions;
+    const QPointer<QtFullToolBarManager> alive(q);
+    for (QAction *action : required) {
+        if (!alive)
+            break;
+        if (!requiredSet.contains(action) || !actionToToolBars.value(action).isEmpty())
+            continue;
+        QToolBar *home = nullptr;
+        int place = -1;
+        for (auto it = defaultToolBars.cbegin(); it != defaultToolBars.cend(); ++it) {
+            place = static_cast<int>(it.value().indexOf(action));
+            if (place >= 0) {
+                home = it.key();
+                break;
+            }
+        }
+        if (!home && !defaultToolBars.isEmpty())
+            home = defaultToolBars.firstKey();
+        if (!home || !toolBarContents.contains(home))
+            continue;
+        QList<QAction *> contents = toolBarContents.value(home);
+        contents.insert(place < 0 ? static_cast<int>(contents.size())
+                                  : defaultPlace(defaultToolBars.value(home), place, contents),
+            action);
+        names.append(reportedName(action));
+        q->setToolBar(home, contents);
+    }
+    return names;
+}
+
+bool QtFullToolBarManagerPrivate::keepsRules(const QMap<QToolBar *, QList<QAction *>> &lists) const
+{
+    if (requiredActions.isEmpty())
+        return true;
+    // How often each required action stands on the toolbars the lists leave alone and in the lists.
+    QHash<QAction *, int> counts;
+    for (auto it = toolBarContents.cbegin(); it != toolBarContents.cend(); ++it) {
+        const QList<QAction *> &contents = lists.contains(it.key()) ? lists[it.key()] : it.value();
+        for (QAction *action : contents) {
+            if (action && requiredSet.contains(action))
+                ++counts[action];
+        }
+    }
+    for (QAction *action : requiredActions) {
+        // One on no toolbar before the edit is the edit's to leave so, not to be blamed for.
+        if (counts.value(action) == 0 && !actionToToolBars.value(action).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+void QtFullToolBarManagerPrivate::forgetRuled(const QSet<QAction *> &gone)
+{
+    if (requiredSet.isEmpty())
+        return;
+    requiredActions.erase(std::remove_if(requiredActions.begin(), requiredActions.end(),
+                              [&gone](QAction *action) { return gone.contains(action); }),
+        requiredActions.end());
+    for (QAction *action : gone)
+        requiredSet.remove(action);
+}
+
+void QtToolBarManager::setRequiredActions(const QList<QAction *> &actions)
+{
+    Q_D(QtToolBarManager);
+    QtFullToolBarManagerPrivate::get(d->manager)->setRequiredActions(actions);
+}
+
+QList<QAction *> QtToolBarManager::requiredActions() const
+{
+    Q_D(const QtToolBarManager);
+    return QtFullToolBarManagerPrivate::get(d->manager)->requiredActions;
+}

@@ -1,0 +1,304 @@
+// The rules an application sets on its toolbars, as a user meets them in the dialog and as
+// restores meet them: required actions stay on a toolbar.
+
+#include "dialogfixture.h"
+#include "outfitter_p.h"
+#include "outfittertoolbarmenu_p.h"
+#include "testsupport.h"
+#include "toolbarmanager_p.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QWidgetAction>
+
+class tst_Policies : public QObject, public EditingFixture
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void requiredActionsKeepRegisteredOnes();
+    void requiredActionPutBackAtOnce_data();
+    void requiredActionPutBackAtOnce();
+    void restorePutsRequiredBack_data();
+    void restorePutsRequiredBack();
+    void refusedRestoreKeepsReport();
+    void resetToDefaultsKeepsRequired();
+    void leftRefusedForLastOccurrence();
+    void keyRefusedForLastOccurrence();
+    void removeRefusedForLastOccurrence();
+    void applyKeepsRequired();
+
+private:
+    QString layoutOf(QToolBar *toolBar) const;
+    QString layoutOf(const QString &title) const;
+};
+
+// File [Alpha, separator, Beta] and Edit [Gamma, Widget] as default toolbars, Delta on none; a
+// dialog with every option, not shown yet.
+void tst_Policies::init()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+#endif
+    makeEditingWindow([](QObject *parent) -> QAction * { return new QWidgetAction(parent); });
+    makeDialog();
+    dialog->setOptions(Outfitter::AllOptions);
+    dropOffscreenNotes({ QStringLiteral("raise()"), QStringLiteral("grabbing the keyboard") });
+}
+
+void tst_Policies::cleanup()
+{
+    destroy();
+    keepOffscreenNotes();
+}
+
+// "Alpha,|,Beta": the toolbar's list as the manager keeps it.
+QString tst_Policies::layoutOf(QToolBar *toolBar) const
+{
+    QStringList texts;
+    const QList<QAction *> actions = fullManager()->toolBarsActions().value(toolBar);
+    for (QAction *action : actions)
+        texts << (action ? action->text().remove(QLatin1Char('&')) : QStringLiteral("|"));
+    return texts.join(QLatin1Char(','));
+}
+
+// The dialog's list of the toolbar with the title, "Alpha,|,Beta".
+QString tst_Policies::layoutOf(const QString &title) const
+{
+    QListWidgetItem *before = toolBarList()->currentItem();
+    toolBarList()->setCurrentItem(toolBarItem(title));
+    QStringList texts;
+    for (int row = 0; row < currentToolBarList()->count(); ++row) {
+        QAction *action = OutfitterPrivate::get(dialog)->currentListItemToAction.value(
+            currentToolBarList()->item(row), nullptr);
+        texts << (action ? action->text().remove(QLatin1Char('&')) : QStringLiteral("|"));
+    }
+    toolBarList()->setCurrentItem(before);
+    return texts.join(QLatin1Char(','));
+}
+
+void tst_Policies::requiredActionsKeepRegisteredOnes()
+{
+    QAction stranger(QStringLiteral("Stranger"));
+    manager->setRequiredActions({ beta, nullptr, &stranger, gamma, beta });
+    QCOMPARE(manager->requiredActions(), (QList<QAction *>() << beta << gamma));
+    manager->removeAction(beta);
+    QCOMPARE(manager->requiredActions(), QList<QAction *>() << gamma);
+    delete gamma;
+    gamma = nullptr;
+    QVERIFY(manager->requiredActions().isEmpty());
+    manager->setRequiredActions({});
+    QVERIFY(manager->requiredActions().isEmpty());
+}
+
+void tst_Policies::requiredActionPutBackAtOnce_data()
+{
+    QTest::addColumn<QString>("fileBefore");
+    QTest::addColumn<QString>("fileAfter");
+    QTest::newRow("last of its default list") << "Alpha,|"
+                                              << "Alpha,|,Beta";
+    QTest::newRow("the action before it gone too") << "|"
+                                                   << "|,Beta";
+    QTest::newRow("the separator before it gone") << "Alpha"
+                                                  << "Alpha,Beta";
+    QTest::newRow("other actions behind its place") << "Alpha,|,Gamma"
+                                                    << "Alpha,|,Beta,Gamma";
+    QTest::newRow("an empty toolbar") << ""
+                                      << "Beta";
+}
+
+void tst_Policies::requiredActionPutBackAtOnce()
+{
+    QFETCH(QString, fileBefore);
+    QFETCH(QString, fileAfter);
+    QList<QAction *> list;
+    const QStringList names = fileBefore.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &name : names) {
+        list << (name == QLatin1String("|") ? nullptr
+                                            : (name == QLatin1String("Alpha") ? alpha : gamma));
+    }
+    fullManager()->setToolBar(fileBar, list);
+    QCOMPARE(layoutOf(fileBar), fileBefore);
+    manager->setRequiredActions({ beta });
+    QCOMPARE(layoutOf(fileBar), fileAfter);
+    QCOMPARE(fileBar->actions().size(), fileAfter.split(QLatin1Char(',')).size());
+    // Delta stands on no default list: it goes to the end of the first default toolbar.
+    QToolBar *first = fullManager()->defaultToolBars().firstKey();
+    const int before = static_cast<int>(fullManager()->toolBarsActions().value(first).size());
+    manager->setRequiredActions({ beta, delta });
+    QCOMPARE(fullManager()->toolBarsActions().value(first).size(), before + 1);
+    QCOMPARE(fullManager()->toolBarsActions().value(first).constLast(), delta);
+}
+
+void tst_Policies::restorePutsRequiredBack_data()
+{
+    QTest::addColumn<bool>("layout");
+    QTest::newRow("restoreState") << false;
+    QTest::newRow("importLayout") << true;
+}
+
+void tst_Policies::restorePutsRequiredBack()
+{
+    QFETCH(bool, layout);
+    fullManager()->setToolBar(fileBar, { alpha });
+    fullManager()->setToolBar(editBar, { widgetAction });
+    const QByteArray saved = layout ? manager->exportLayout() : manager->saveState();
+    fullManager()->resetAllToolBars();
+    manager->setRequiredActions({ beta, gamma });
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|,Beta"));
+
+    QVERIFY(layout ? manager->importLayout(saved) : manager->restoreState(saved));
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,Beta"));
+    QCOMPARE(layoutOf(editBar), QStringLiteral("Gamma,Widget"));
+    const QtToolBarManager::RestoreReport report = manager->lastRestoreReport();
+    QCOMPARE(
+        report.restoredActions, QStringList({ QStringLiteral("beta"), QStringLiteral("gamma") }));
+    QVERIFY(!report.isEmpty());
+    QVERIFY(report.missingActions.isEmpty());
+
+    // A state that has them reports nothing.
+    QVERIFY(manager->restoreState(manager->saveState()));
+    QVERIFY(manager->lastRestoreReport().isEmpty());
+}
+
+void tst_Policies::refusedRestoreKeepsReport()
+{
+    fullManager()->setToolBar(fileBar, { alpha });
+    const QByteArray saved = manager->saveState();
+    fullManager()->resetAllToolBars();
+    manager->setRequiredActions({ beta });
+    QVERIFY(manager->restoreState(saved));
+    QCOMPARE(manager->lastRestoreReport().restoredActions, QStringList(QStringLiteral("beta")));
+    // The default section complete, the custom marker wrong: the defaults are set, the rules
+    // kept, and the report stays the last one's.
+    QByteArray broken = saved;
+    const int customMarker = static_cast<int>(broken.lastIndexOf(char(0xfd)));
+    QVERIFY(customMarker > 0);
+    broken[customMarker] = char(0x01);
+    QVERIFY(!manager->restoreState(broken));
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,Beta"));
+    QCOMPARE(manager->lastRestoreReport().restoredActions, QStringList(QStringLiteral("beta")));
+}
+
+void tst_Policies::resetToDefaultsKeepsRequired()
+{
+    manager->setRequiredActions({ delta });
+    QToolBar *first = fullManager()->defaultToolBars().firstKey();
+    QCOMPARE(fullManager()->toolBarsActions().value(first).constLast(), delta);
+    manager->resetToDefaults();
+    QCOMPARE(fullManager()->toolBarsActions().value(first).constLast(), delta);
+}
+
+void tst_Policies::leftRefusedForLastOccurrence()
+{
+    manager->setRequiredActions({ beta });
+    QVERIFY(showDialog());
+    chooseToolBar(QStringLiteral("File"));
+    const QString ownToolTip = leftButton()->toolTip();
+    currentToolBarList()->setCurrentItem(listItem(QStringLiteral("Beta")));
+    QVERIFY(!leftButton()->isEnabled());
+    QCOMPARE(leftButton()->toolTip(), QStringLiteral("This action must stay on a toolbar."));
+    QTest::mouseClick(leftButton(), Qt::LeftButton);
+    OutfitterPrivate::get(dialog)->leftClicked();
+    QCOMPARE(layoutOf(QStringLiteral("File")), QStringLiteral("Alpha,|,Beta"));
+
+    // Another toolbar holding it too lets this one go.
+    currentToolBarList()->setCurrentRow(0);
+    QVERIFY(leftButton()->isEnabled());
+    QCOMPARE(leftButton()->toolTip(), ownToolTip);
+    chooseToolBar(QStringLiteral("Edit"));
+    actionTree()->setCurrentItem(treeItem(QStringLiteral("Beta")));
+    QTest::mouseClick(rightButton(), Qt::LeftButton);
+    QVERIFY(leftButton()->isEnabled());
+    chooseToolBar(QStringLiteral("File"));
+    currentToolBarList()->setCurrentItem(listItem(QStringLiteral("Beta")));
+    QVERIFY(leftButton()->isEnabled());
+    QTest::mouseClick(leftButton(), Qt::LeftButton);
+    QCOMPARE(layoutOf(QStringLiteral("File")), QStringLiteral("Alpha,|"));
+    chooseToolBar(QStringLiteral("Edit"));
+    currentToolBarList()->setCurrentItem(listItem(QStringLiteral("Beta")));
+    QVERIFY(!leftButton()->isEnabled());
+    QCOMPARE(leftButton()->toolTip(), QStringLiteral("This action must stay on a toolbar."));
+    // Undo and redo go back and forth between states that keep the rule.
+    QTest::keyClick(dialog, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(layoutOf(QStringLiteral("File")), QStringLiteral("Alpha,|,Beta"));
+}
+
+void tst_Policies::keyRefusedForLastOccurrence()
+{
+    manager->setRequiredActions({ beta });
+    QVERIFY(showDialog());
+    chooseToolBar(QStringLiteral("File"));
+    currentToolBarList()->setCurrentItem(listItem(QStringLiteral("Beta")));
+    QTest::keyClick(currentToolBarList(), Qt::Key_Delete);
+    QTest::keyClick(currentToolBarList(), Qt::Key_Backspace);
+    QCOMPARE(layoutOf(QStringLiteral("File")), QStringLiteral("Alpha,|,Beta"));
+    currentToolBarList()->setCurrentItem(listItem(QStringLiteral("Alpha")));
+    QTest::keyClick(currentToolBarList(), Qt::Key_Delete);
+    QCOMPARE(layoutOf(QStringLiteral("File")), QStringLiteral("|,Beta"));
+}
+
+void tst_Policies::removeRefusedForLastOccurrence()
+{
+    QToolBar *custom = fullManager()->createToolBar(QStringLiteral("Custom"));
+    fullManager()->setToolBar(custom, { beta });
+    fullManager()->setToolBar(fileBar, { alpha });
+    manager->setRequiredActions({ beta });
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha"));
+    QVERIFY(showDialog());
+    chooseToolBar(QStringLiteral("Custom"));
+    QVERIFY(!removeButton()->isEnabled());
+    QCOMPARE(removeButton()->toolTip(),
+        QStringLiteral("This toolbar holds an action that must stay on a toolbar."));
+    OutfitterPrivate::get(dialog)->removeClicked();
+    QTest::keyClick(toolBarList(), Qt::Key_Delete);
+    QVERIFY(toolBarItem(QStringLiteral("Custom")));
+    // The toolbar list's context menu refuses it too.
+    auto *menus = OutfitterPrivate::get(dialog)->component<OutfitterToolBarMenu>();
+    QVERIFY(menus);
+    Q_EMIT toolBarList()->customContextMenuRequested(
+        toolBarList()->visualItemRect(toolBarItem(QStringLiteral("Custom"))).center());
+    QMenu *menu = menus->menu();
+    QVERIFY(menu);
+    QAction *remove = menu->findChild<QAction *>(QStringLiteral("removeToolBarAction"));
+    QVERIFY(remove);
+    QVERIFY(!remove->isEnabled());
+    remove->trigger();
+    QVERIFY(toolBarItem(QStringLiteral("Custom")));
+    delete menu;
+
+    chooseToolBar(QStringLiteral("File"));
+    actionTree()->setCurrentItem(treeItem(QStringLiteral("Beta")));
+    QTest::mouseClick(rightButton(), Qt::LeftButton);
+    chooseToolBar(QStringLiteral("Custom"));
+    QVERIFY(removeButton()->isEnabled());
+    QTest::mouseClick(removeButton(), Qt::LeftButton);
+    QVERIFY(!toolBarItem(QStringLiteral("Custom")));
+}
+
+// Whatever the working copy holds, Apply leaves every required action on a toolbar.
+void tst_Policies::applyKeepsRequired()
+{
+    QVERIFY(showDialog());
+    chooseToolBar(QStringLiteral("File"));
+    currentToolBarList()->setCurrentItem(listItem(QStringLiteral("Beta")));
+    QTest::mouseClick(leftButton(), Qt::LeftButton);
+    // The application makes it required while the dialog is shown.
+    manager->setRequiredActions({ beta });
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|,Beta"));
+}
+
+QTEST_MAIN(tst_Policies)
+#include "tst_policies.moc"
