@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Rozvržení nelze zapsat do &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Změnit text a ikonu</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Změnit ikonu</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Zobrazit text</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Obnovit text a ikonu</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Načíst rozvržení</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

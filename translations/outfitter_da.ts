@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Layoutet kan ikke skrives til &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Skift tekst og ikon</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Skift ikon</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Vis tekst</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Nulstil tekst og ikon</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Indlæs layout</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

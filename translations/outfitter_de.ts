@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Das Layout kann nicht nach &quot;%1&quot; geschrieben werden.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Text und Symbol ändern</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Symbol ändern</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Text anzeigen</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Text und Symbol zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Layout laden</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

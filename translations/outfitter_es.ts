@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>No se puede escribir la disposición en &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Cambiar texto e icono</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Cambiar icono</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Mostrar texto</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Restablecer texto e icono</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Cargar diseño</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Asettelua ei voi kirjoittaa tiedostoon &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Muuta tekstiä ja kuvaketta</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Muuta kuvaketta</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Näytä teksti</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Palauta teksti ja kuvake</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Lataa asettelu</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>La disposition ne peut pas être écrite dans &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Modifier le texte et l&apos;icône</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Modifier l&apos;icône</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Afficher le texte</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Réinitialiser le texte et l&apos;icône</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Charger la disposition</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

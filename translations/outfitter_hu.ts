@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Az elrendezés nem írható ide: &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Szöveg és ikon módosítása</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Ikon módosítása</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Szöveg megjelenítése</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Szöveg és ikon visszaállítása</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Elrendezés betöltése</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Impossibile scrivere il layout in &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Cambia testo e icona</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Cambia icona</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Mostra testo</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Ripristina testo e icona</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Carica layout</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

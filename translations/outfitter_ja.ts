@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>レイアウトを &quot;%1&quot; に書き込めません。</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>テキストとアイコンを変更</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>アイコンを変更</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>テキストを表示</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>テキストとアイコンをリセット</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>レイアウトを読み込む</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>레이아웃을 &quot;%1&quot;에 쓸 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>텍스트 및 아이콘 변경</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>아이콘 변경</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>텍스트 표시</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>텍스트와 아이콘 초기화</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>레이아웃 불러오기</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>De indeling kan niet naar &quot;%1&quot; worden geschreven.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Tekst en pictogram wijzigen</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Pictogram wijzigen</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Tekst tonen</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Tekst en pictogram herstellen</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Indeling laden</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

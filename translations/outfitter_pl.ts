@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Nie można zapisać układu w &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Zmień tekst i ikonę</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Zmień ikonę</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Pokaż tekst</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Przywróć tekst i ikonę</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Wczytaj układ</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

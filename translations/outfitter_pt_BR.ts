@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Não é possível gravar o layout em &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Alterar texto e ícone</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Alterar ícone</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Mostrar texto</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Redefinir texto e ícone</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Carregar layout</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Не удаётся записать раскладку в &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Изменить текст и значок</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Изменить значок</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Показывать текст</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Сбросить текст и значок</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Загрузить раскладку</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

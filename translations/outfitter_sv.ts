@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Layouten kan inte skrivas till &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Ändra text och ikon</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Ändra ikon</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Visa text</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Återställ text och ikon</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Läs in layout</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

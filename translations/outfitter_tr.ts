@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Yerleşim &quot;%1&quot; dosyasına yazılamıyor.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Metni ve simgeyi değiştir</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Simgeyi değiştir</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Metni göster</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Metni ve simgeyi sıfırla</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Düzeni yükle</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>Не вдається записати компонування у &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Змінити текст і піктограму</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Змінити піктограму</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Показувати текст</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Скинути текст і піктограму</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Завантажити розкладку</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>无法将布局写入 &quot;%1&quot;。</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>更改文本和图标</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>更改图标</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>显示文本</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>重置文本和图标</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>加载布局</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -339,6 +339,26 @@
         <source>The layout cannot be written to &quot;%1&quot;.</source>
         <translation>無法將版面配置寫入 &quot;%1&quot;。</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>變更文字和圖示</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>變更圖示</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>顯示文字</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>重設文字與圖示</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>載入版面配置</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
