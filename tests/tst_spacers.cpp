@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDataStream>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -109,6 +110,7 @@ private Q_SLOTS:
     void neverRegistered();
     void restoreAllTakesThemOff();
     void resetToDefaultsTakesThemOff();
+    void stayWhenAWidgetActionMovesIn();
     void editsAreStepsAndChanges_data();
     void editsAreStepsAndChanges();
     void flexibleSpacePushesToTheEnd();
@@ -369,6 +371,24 @@ void tst_Spacers::resetToDefaultsTakesThemOff()
     QCOMPARE(spacerWidgets(fileBar).size(), 1);
     manager->resetToDefaults();
     QCOMPARE(widgetLayout(fileBar), QStringLiteral("open,|,save"));
+    QCOMPARE(widgetLayout(editBar), QStringLiteral("cut"));
+}
+
+void tst_Spacers::stayWhenAWidgetActionMovesIn()
+{
+    auto *field = new QWidgetAction(mainWindow);
+    field->setObjectName(QStringLiteral("field"));
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QStringLiteral("field"));
+    field->setDefaultWidget(edit);
+    fullManager()->addAction(field, QStringLiteral("Tools"));
+    fullManager()->setToolBar(editBar, { cut, field });
+    QVERIFY(fullManager()->isWidgetAction(field));
+    // The field leaves the Edit toolbar for the File toolbar, between two spaces.
+    fullManager()->setToolBar(fileBar, { marker(Kind::Fixed), field, marker(Kind::Flexible) });
+    QCOMPARE(fullManager()->toolBarsActions().value(fileBar),
+        QList<QAction *>({ marker(Kind::Fixed), field, marker(Kind::Flexible) }));
+    QCOMPARE(widgetLayout(fileBar), QStringLiteral("space,field,flexibleSpace"));
     QCOMPARE(widgetLayout(editBar), QStringLiteral("cut"));
 }
 
