@@ -138,6 +138,7 @@ private Q_SLOTS:
     void editsAreStepsAndChanges_data();
     void editsAreStepsAndChanges();
     void menuOffersUndoAndRedo();
+    void keysWithEveryOption();
 
     // The state
     void plainBytesUnchanged();
@@ -825,6 +826,33 @@ void tst_ActionProperties::menuOffersUndoAndRedo()
     QCOMPARE(redoEntry->text(), QStringLiteral("Red&o Change Text"));
     choose(menu, "redoAction");
     QVERIFY(listItem(QStringLiteral("Browse")));
+}
+
+void tst_ActionProperties::keysWithEveryOption()
+{
+    dialog->setOptions(Outfitter::AllOptions);
+    QVERIFY(show());
+    chooseToolBar(QStringLiteral("File"));
+    QMenu *menu = openMenu(open, Opening::MenuKey);
+    QVERIFY(menu);
+    menu->close();
+    choose(openMenu(open, Opening::ShiftF10), "changeTextAction");
+    enterText(QStringLiteral("Browse"));
+    QVERIFY(listItem(QStringLiteral("Browse")));
+    undoKey();
+    QVERIFY(listItem(QStringLiteral("Open")));
+    redoKey();
+    QVERIFY(listItem(QStringLiteral("Browse")));
+    // The toolbar list's own menu opens from the same keys there.
+    QTest::keyClick(toolBarList(), Qt::Key_F10, Qt::ShiftModifier);
+    auto *toolBarMenu = dialog->findChild<QMenu *>(QStringLiteral("toolBarMenu"));
+    QVERIFY(toolBarMenu && toolBarMenu->isVisible());
+    toolBarMenu->close();
+    QVERIFY(!OutfitterPrivate::get(dialog)->component<OutfitterActionProperties>()->menu()
+        || !OutfitterPrivate::get(dialog)
+                ->component<OutfitterActionProperties>()
+                ->menu()
+                ->isVisible());
 }
 
 // --- the state ------------------------------------------------------------------------------
