@@ -231,6 +231,30 @@ QtActionProperties OutfitterActionProperties::setProperties(
     if (!action || !d->actionToTreeItem.contains(action))
         return QtActionProperties();
     const QtActionProperties previous = propertiesOf(action);
+    if (previous == properties)
+        return previous;
+    // The commands open a step with their own name first; this one joins it.
+    const OutfitterPrivate::StepScope step(
+        d, QCoreApplication::translate("Outfitter", "Change Text and Icon"));
+    keep(action, properties);
+    d->notePartEdited(action);
+    OutfitterPrivate *const dialog = d;
+    const QPointer<QAction> target(action);
+    // The component may be gone and back by the time these run: they find it through the dialog.
+    const auto put = [dialog, target](const QtActionProperties &value) {
+        auto *self = dialog->component<OutfitterActionProperties>();
+        if (!self || !target)
+            return;
+        self->keep(target.data(), value);
+        dialog->notePartEdited(target.data());
+    };
+    d->recordStep({ QString(), [put, previous]() { put(previous); },
+        [put, properties]() { put(properties); } });
+    return previous;
+}
+
+void OutfitterActionProperties::keep(QAction *action, const QtActionProperties &properties)
+{
     chosen.insert(action, properties);
     if (!destroyWatches.contains(action)) {
         destroyWatches.insert(
@@ -238,10 +262,35 @@ QtActionProperties OutfitterActionProperties::setProperties(
                 // The pointer is a key only: the object is gone.
                 chosen.remove(action);
                 destroyWatches.remove(action);
+                d->notePartEdited(action);
             }));
     }
     showOnItems(action);
-    return previous;
+}
+
+std::optional<bool> OutfitterActionProperties::partDiffers(const void *key) const
+{
+    const auto found = chosen.constFind(static_cast<QAction *>(const_cast<void *>(key)));
+    if (found == chosen.cend())
+        return std::nullopt;
+    return differs(found.key(), found.value());
+}
+
+QList<const void *> OutfitterActionProperties::differingParts() const
+{
+    QList<const void *> parts;
+    for (auto it = chosen.cbegin(); it != chosen.cend(); ++it) {
+        if (differs(it.key(), it.value()))
+            parts.append(it.key());
+    }
+    return parts;
+}
+
+bool OutfitterActionProperties::differs(QAction *action, const QtActionProperties &properties) const
+{
+    QtFullToolBarManager *manager = d->toolBarManager.data();
+    return manager
+        && !(QtFullToolBarManagerPrivate::get(manager)->actionProperties(action) == properties);
 }
 
 void OutfitterActionProperties::showOnItems(QAction *action)
@@ -403,6 +452,7 @@ void OutfitterActionProperties::openMenu(QAction *action, const QPoint &globalPo
         if (target)
             resetTextAndIcon(target.data());
     });
+    d->extendContextMenu(menu);
     menu->popup(globalPos);
 }
 
@@ -422,6 +472,8 @@ void OutfitterActionProperties::changeText(QAction *action)
         input, &QInputDialog::textValueSelected, this, [this, target](const QString &value) {
             if (!target)
                 return;
+            const OutfitterPrivate::StepScope step(
+                d, QCoreApplication::translate("Outfitter", "Change Text"));
             QtActionProperties properties = propertiesOf(target.data());
             // An empty text gives the action its own back.
             if (value.trimmed().isEmpty())
@@ -448,6 +500,8 @@ void OutfitterActionProperties::changeIcon(QAction *action)
         [this, target](const QtActionIcon &icon) {
             if (!target)
                 return;
+            const OutfitterPrivate::StepScope step(
+                d, QCoreApplication::translate("Outfitter", "Change Icon"));
             QtActionProperties properties = propertiesOf(target.data());
             properties.icon = icon;
             setProperties(target.data(), properties);
@@ -485,6 +539,8 @@ void OutfitterActionProperties::chooseFile(QAction *action)
         const QImage image = reader.read();
         if (image.isNull())
             return;
+        const OutfitterPrivate::StepScope step(
+            d, QCoreApplication::translate("Outfitter", "Change Icon"));
         QtActionProperties properties = propertiesOf(target.data());
         properties.icon = QtActionIcon::fromImage(image);
         setProperties(target.data(), properties);
@@ -494,6 +550,8 @@ void OutfitterActionProperties::chooseFile(QAction *action)
 
 void OutfitterActionProperties::setShowsText(QAction *action, bool shows)
 {
+    const OutfitterPrivate::StepScope step(
+        d, QCoreApplication::translate("Outfitter", "Show Text"));
     QtActionProperties properties = propertiesOf(action);
     const QAction::Priority own = ownProperties(action).priority;
     if (QtActionProperties::showsText(own) == shows)
@@ -505,6 +563,8 @@ void OutfitterActionProperties::setShowsText(QAction *action, bool shows)
 
 void OutfitterActionProperties::resetTextAndIcon(QAction *action)
 {
+    const OutfitterPrivate::StepScope step(
+        d, QCoreApplication::translate("Outfitter", "Reset Text and Icon"));
     QtActionProperties properties = propertiesOf(action);
     properties.text.reset();
     properties.icon.reset();

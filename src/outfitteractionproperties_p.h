@@ -11,10 +11,13 @@
 #include <QFileDialog>
 #include <QHash>
 #include <QInputDialog>
+#include <QList>
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <optional>
 
 class QAction;
 class QEvent;
@@ -42,13 +45,17 @@ public:
     bool applied() override;
     // Every action its own properties back, in the working copy.
     void restoredAll() override;
+    // The parts are the actions edited since the working copy was loaded.
+    std::optional<bool> partDiffers(const void *key) const override;
+    QList<const void *> differingParts() const override;
 
     // Whether the menu is offered: a manager whose extended state is on.
     bool isOffered() const;
     // The action's properties in the working copy.
     QtActionProperties propertiesOf(QAction *action) const;
     // The one edit of the working copy: gives the action the properties, shows them on its items
-    // and returns the ones it had. Unregistered actions are ignored (the result is empty).
+    // and returns the ones it had, as one step of the history. Unregistered actions are ignored
+    // (the result is empty).
     QtActionProperties setProperties(QAction *action, const QtActionProperties &properties);
 
     // The menu open now and the dialogs it opened, or null.
@@ -69,6 +76,10 @@ private:
     void resetTextAndIcon(QAction *action);
     void closeAll();
     void forgetChosen();
+    // Keeps the properties for the action and shows them, recording nothing.
+    void keep(QAction *action, const QtActionProperties &properties);
+    // Whether the properties differ from the ones the manager gives the action.
+    bool differs(QAction *action, const QtActionProperties &properties) const;
     void showOnItems(QAction *action);
     // What the action shows when the working copy leaves it alone.
     QtActionOriginal ownProperties(QAction *action) const;

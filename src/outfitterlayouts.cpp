@@ -240,12 +240,21 @@ QByteArray OutfitterLayouts::workingDocument() const
     return ToolBarLayout::write(layout);
 }
 
-void OutfitterLayouts::load(const ToolBarLayout::Layout &layout)
+void OutfitterLayouts::load(const ToolBarLayout::Layout &layout, const QString &stepName)
 {
     QtFullToolBarManager *manager = d->toolBarManager.data();
     if (!manager)
         return;
     const QtFullToolBarManagerPrivate *m = QtFullToolBarManagerPrivate::get(manager);
+    const OutfitterPrivate::StepScope step(d, stepName);
+    OutfitterPrivate *const dialog = d;
+    const bool recording = d->recordsSteps();
+    // Sorting moves the other toolbars too; undo puts them back in the order they had.
+    const QList<ToolBarEntry *> orderBefore
+        = recording ? d->toolBarListOrder() : QList<ToolBarEntry *>();
+    const QSet<ToolBarEntry *> styledBefore = styledEntries;
+    const std::optional<bool> lockBefore = chosenLock;
+
     // The entries of the manager's toolbars still in the working copy, by toolbar and by name.
     QHash<QToolBar *, ToolBarEntry *> byToolBar;
     QHash<QString, ToolBarEntry *> byName;
@@ -279,19 +288,73 @@ void OutfitterLayouts::load(const ToolBarLayout::Layout &layout)
         } else {
             entry = byName.value(toolBar.name, nullptr);
             if (entry && !d->isDefaultEntry(entry)) {
-                entry->setName(toolBar.title);
-                if (QListWidgetItem *item = d->entryToListItem.value(entry, nullptr))
-                    item->setText(toolBar.title);
+                if (!named.contains(entry) && entry->name() != toolBar.title) {
+                    const QString before = entry->name();
+                    const QString after = toolBar.title;
+                    d->setEntryName(entry, after);
+                    d->recordStep({ QString(),
+                        [dialog, entry, before]() { dialog->setEntryName(entry, before); },
+                        [dialog, entry, after]() { dialog->setEntryName(entry, after); } });
+                }
             } else if (!entry) {
                 entry = d->addEntry(toolBar.title);
+                d->noteEntryEdited(entry);
+                d->recordStep({ QString(), [dialog, entry]() { dialog->removeEntry(entry); },
+                    [dialog, entry]() {
+                        dialog->reinstateEntry(
+                            entry, dialog->ui.toolBarList->count(), QList<QAction *>());
+                    } });
             }
         }
         if (!entry || named.contains(entry))
             continue;
         named.insert(entry);
+        const QList<QAction *> listBefore = d->entryToActions.value(entry);
+        const QMap<QAction *, ToolBarEntry *> holdersBefore = d->widgetActionToEntry;
+        const QMap<ToolBarEntry *, QSet<QAction *>> heldBefore = d->entryToWidgetActions;
+        const std::optional<ToolBarLook> lookBefore = entry->look();
         d->setWorkingList(entry, actions);
         entry->setLook(toolBar.look);
         styledEntries.insert(entry);
+        d->noteEntryEdited(entry);
+        // A widget action the list took leaves the entry that held it.
+        for (auto it = heldBefore.cbegin(); it != heldBefore.cend(); ++it) {
+            if (it.key() != entry && it.value() != d->entryToWidgetActions.value(it.key()))
+                d->noteEntryEdited(it.key());
+        }
+        if (recording) {
+            const QMap<QAction *, ToolBarEntry *> holdersAfter = d->widgetActionToEntry;
+            const QMap<ToolBarEntry *, QSet<QAction *>> heldAfter = d->entryToWidgetActions;
+            const std::optional<ToolBarLook> lookAfter = entry->look();
+            const auto put = [dialog, entry](const QList<QAction *> &list,
+                                 const QMap<QAction *, ToolBarEntry *> &holders,
+                                 const QMap<ToolBarEntry *, QSet<QAction *>> &held,
+                                 const std::optional<ToolBarLook> &look) {
+                if (!dialog->entryToActions.contains(entry))
+                    return;
+                const QMap<ToolBarEntry *, QSet<QAction *>> heldNow = dialog->entryToWidgetActions;
+                dialog->entryToActions.insert(entry, list);
+                dialog->widgetActionToEntry = holders;
+                dialog->entryToWidgetActions = held;
+                entry->setLook(look);
+                if (dialog->currentEntry == entry || heldNow != held)
+                    dialog->currentToolBarChanged(
+                        dialog->entryToListItem.value(dialog->currentEntry, nullptr));
+                dialog->noteEntryEdited(entry);
+                for (auto it = held.cbegin(); it != held.cend(); ++it) {
+                    if (it.key() != entry && it.value() != heldNow.value(it.key()))
+                        dialog->noteEntryEdited(it.key());
+                }
+            };
+            const QList<QAction *> listAfter = actions;
+            d->recordStep({ QString(),
+                [put, listBefore, holdersBefore, heldBefore, lookBefore]() {
+                    put(listBefore, holdersBefore, heldBefore, lookBefore);
+                },
+                [put, listAfter, holdersAfter, heldAfter, lookAfter]() {
+                    put(listAfter, holdersAfter, heldAfter, lookAfter);
+                } });
+        }
     }
 
     const QList<ToolBarEntry *> entries = d->entryToActions.keys();
@@ -301,6 +364,26 @@ void OutfitterLayouts::load(const ToolBarLayout::Layout &layout)
     }
     chosenLock = layout.locked;
     d->ui.toolBarList->sortItems(Qt::AscendingOrder);
+    if (recording) {
+        const QList<ToolBarEntry *> orderAfter = d->toolBarListOrder();
+        const QSet<ToolBarEntry *> styledAfter = styledEntries;
+        const std::optional<bool> lockAfter = chosenLock;
+        const auto put = [dialog](const QList<ToolBarEntry *> &order,
+                             const QSet<ToolBarEntry *> &styled, const std::optional<bool> &lock) {
+            dialog->arrangeToolBarList(order);
+            if (auto *self = dialog->component<OutfitterLayouts>()) {
+                self->styledEntries = styled;
+                self->chosenLock = lock;
+            }
+        };
+        d->recordStep({ QString(),
+            [put, orderBefore, styledBefore, lockBefore]() {
+                put(orderBefore, styledBefore, lockBefore);
+            },
+            [put, orderAfter, styledAfter, lockAfter]() {
+                put(orderAfter, styledAfter, lockAfter);
+            } });
+    }
     QListWidgetItem *current = d->entryToListItem.value(d->currentEntry, nullptr);
     if (!current && d->ui.toolBarList->count() > 0)
         d->ui.toolBarList->setCurrentRow(0);
@@ -375,7 +458,7 @@ void OutfitterLayouts::loadNamed(const QString &name)
     ToolBarLayout::Layout layout;
     if (!ToolBarLayout::read(ToolBarLayout::stored(manager, name), &layout, nullptr))
         return;
-    load(layout);
+    load(layout, translated(QT_TRANSLATE_NOOP("Outfitter", "Load Layout")));
     currentName = name;
 }
 
@@ -414,7 +497,7 @@ void OutfitterLayouts::importFile()
         // One byte more than a document may hold, so that a larger file is refused as such.
         const QByteArray document = file.read(ToolBarLayout::MaxDocumentSize + 1);
         if (ToolBarLayout::read(document, &layout, &message)) {
-            load(layout);
+            load(layout, title);
             return;
         }
     }

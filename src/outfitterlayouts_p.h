@@ -37,8 +37,9 @@ public:
     // The working copy as a layout document.
     QByteArray workingDocument() const;
     // Puts a layout into the working copy: the default toolbars it names get its lists, custom
-    // toolbars are matched by object name, made or taken out, as a restore would.
-    void load(const ToolBarLayout::Layout &layout);
+    // toolbars are matched by object name, made or taken out, as a restore would; one step of
+    // the history with the name.
+    void load(const ToolBarLayout::Layout &layout, const QString &stepName);
 
     QPushButton *button = nullptr;
     QMenu *menu = nullptr;

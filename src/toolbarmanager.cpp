@@ -772,9 +772,11 @@ void QtFullToolBarManager::setToolBar(QToolBar *toolBar, const QList<QAction *> 
         // Code that ran from inside may have deleted the toolbar or unregistered an action.
         if (!guard || !d->toolBarContents.contains(toolBar))
             return;
-        newContents.erase(
-            std::remove_if(newContents.begin(), newContents.end(),
-                [d](QAction *entry) { return entry && !d->allActions.contains(entry); }),
+        // Separators and spacer markers stay: they stand for a kind, never registered.
+        newContents.erase(std::remove_if(newContents.begin(), newContents.end(),
+                              [d](QAction *entry) {
+                                  return !d->isStandIn(entry) && !d->allActions.contains(entry);
+                              }),
             newContents.end());
     }
 

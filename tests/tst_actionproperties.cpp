@@ -6,6 +6,7 @@
 #include "dialogfixture.h"
 #include "outfitter_p.h"
 #include "outfitteractionproperties_p.h"
+#include "outfitterundo_p.h"
 #include "statebytes.h"
 #include "testsupport.h"
 #include "toolbarmanager_p.h"
@@ -94,6 +95,10 @@ const char *const WidePng = "89504e470d0a1a0a0000000d494844520000004100000001080
 
 Q_DECLARE_METATYPE(Opening)
 
+// An edit of an action's properties as the user makes it, with the history and the comparison on.
+enum class PropertyEdit { ChangeText, ChangeIcon, ShowText, ResetTextAndIcon, RestoreAll };
+Q_DECLARE_METATYPE(PropertyEdit)
+
 class tst_ActionProperties : public QObject, private DialogFixture
 {
     Q_OBJECT
@@ -129,6 +134,12 @@ private Q_SLOTS:
     void destroyedActionIsLeftOut();
     void ownValuesReadAfresh();
 
+    // With the history and the comparison
+    void editsAreStepsAndChanges_data();
+    void editsAreStepsAndChanges();
+    void menuOffersUndoAndRedo();
+    void keysWithEveryOption();
+
     // The state
     void plainBytesUnchanged();
     void stateSurvivesRestart();
@@ -149,6 +160,9 @@ private:
     QToolButton *buttonOf(QToolBar *toolBar, QAction *action) const;
     QByteArray plainState();
     void apply();
+    QtActionProperties shown(QAction *action) const;
+    void undoKey() { QTest::keyClick(currentToolBarList(), Qt::Key_Z, Qt::ControlModifier); }
+    void redoKey() { QTest::keyClick(currentToolBarList(), Qt::Key_Y, Qt::ControlModifier); }
 
     QToolBar *fileBar = nullptr;
     QToolBar *editBar = nullptr;
@@ -276,6 +290,12 @@ QByteArray tst_ActionProperties::plainState()
 void tst_ActionProperties::apply()
 {
     QTest::mouseClick(applyButton(), Qt::LeftButton);
+}
+
+QtActionProperties tst_ActionProperties::shown(QAction *action) const
+{
+    auto *component = OutfitterPrivate::get(dialog)->component<OutfitterActionProperties>();
+    return component ? component->propertiesOf(action) : QtActionProperties();
 }
 
 // --- the menu -------------------------------------------------------------------------------
@@ -698,6 +718,141 @@ void tst_ActionProperties::ownValuesReadAfresh()
     managerData->setActionProperties(open, properties);
     manager->resetToDefaults();
     QCOMPARE(colourOf(open->icon()), QColor(Qt::cyan));
+}
+
+// --- with the history and the comparison ------------------------------------------------
+
+void tst_ActionProperties::editsAreStepsAndChanges_data()
+{
+    QTest::addColumn<PropertyEdit>("edit");
+    QTest::addColumn<QString>("stepName");
+    QTest::newRow("change text") << PropertyEdit::ChangeText << QStringLiteral("Change Text");
+    QTest::newRow("change icon") << PropertyEdit::ChangeIcon << QStringLiteral("Change Icon");
+    QTest::newRow("show text") << PropertyEdit::ShowText << QStringLiteral("Show Text");
+    QTest::newRow("reset text and icon")
+        << PropertyEdit::ResetTextAndIcon << QStringLiteral("Reset Text and Icon");
+    QTest::newRow("restore all") << PropertyEdit::RestoreAll << QStringLiteral("Restore All");
+}
+
+void tst_ActionProperties::editsAreStepsAndChanges()
+{
+    QFETCH(PropertyEdit, edit);
+    QFETCH(QString, stepName);
+    dialog->setOptions(Outfitter::ActionProperties | Outfitter::UndoRedo | Outfitter::TrackChanges);
+    QVERIFY(show());
+    chooseToolBar(QStringLiteral("File"));
+    if (edit == PropertyEdit::ResetTextAndIcon || edit == PropertyEdit::RestoreAll) {
+        // Something of the action's own to take back first, in the manager.
+        choose(openMenu(open), "changeTextAction");
+        enterText(QStringLiteral("Open File"));
+        apply();
+        QCOMPARE(open->iconText(), QStringLiteral("Open File"));
+    }
+    QVERIFY(!applyButton()->isEnabled());
+    const QtActionProperties before = shown(open);
+    const QString itemBefore
+        = listItem(QStringLiteral("Open")) ? QStringLiteral("Open") : QStringLiteral("Open File");
+
+    switch (edit) {
+    case PropertyEdit::ChangeText:
+        choose(openMenu(open), "changeTextAction");
+        enterText(QStringLiteral("Browse"));
+        break;
+    case PropertyEdit::ChangeIcon: {
+        choose(openMenu(open), "changeIconAction");
+        auto *icons = iconPicker()->findChild<QListWidget *>(QStringLiteral("iconList"));
+        // The second entry: the save action's icon.
+        icons->setCurrentRow(1);
+        QTest::keyClick(icons, Qt::Key_Return);
+        break;
+    }
+    case PropertyEdit::ShowText:
+        choose(openMenu(open), "showTextAction");
+        break;
+    case PropertyEdit::ResetTextAndIcon:
+        choose(openMenu(open), "resetTextAndIconAction");
+        break;
+    case PropertyEdit::RestoreAll:
+        QTest::mouseClick(defaultButton(), Qt::LeftButton);
+        chooseToolBar(QStringLiteral("File"));
+        break;
+    }
+    const QtActionProperties after = shown(open);
+    QVERIFY(!(after == before));
+    QVERIFY(applyButton()->isEnabled());
+    auto *undo = OutfitterPrivate::get(dialog)->component<OutfitterUndo>();
+    QVERIFY(undo);
+    QCOMPARE(undo->undoName(), stepName);
+
+    undoKey();
+    QVERIFY(shown(open) == before);
+    QVERIFY(listItem(itemBefore));
+    QVERIFY(!applyButton()->isEnabled());
+    redoKey();
+    QVERIFY(shown(open) == after);
+    QVERIFY(applyButton()->isEnabled());
+
+    // What Apply gives the action is what the history left.
+    undoKey();
+    redoKey();
+    apply();
+    QVERIFY(!applyButton()->isEnabled());
+    QVERIFY(QtFullToolBarManagerPrivate::get(fullManager())->actionProperties(open) == after);
+}
+
+void tst_ActionProperties::menuOffersUndoAndRedo()
+{
+    dialog->setOptions(Outfitter::ActionProperties | Outfitter::UndoRedo);
+    QVERIFY(show());
+    chooseToolBar(QStringLiteral("File"));
+    QMenu *menu = openMenu(open);
+    QVERIFY(menu);
+    QVERIFY(!menu->findChild<QAction *>(QStringLiteral("undoAction")));
+    menu->close();
+    choose(openMenu(open), "changeTextAction");
+    enterText(QStringLiteral("Browse"));
+    QVERIFY(listItem(QStringLiteral("Browse")));
+
+    menu = openMenu(open);
+    auto *undoEntry = menu ? menu->findChild<QAction *>(QStringLiteral("undoAction")) : nullptr;
+    QVERIFY(undoEntry);
+    QCOMPARE(undoEntry->text(), QStringLiteral("&Undo Change Text"));
+    choose(menu, "undoAction");
+    QVERIFY(listItem(QStringLiteral("Open")));
+
+    menu = openMenu(open);
+    auto *redoEntry = menu ? menu->findChild<QAction *>(QStringLiteral("redoAction")) : nullptr;
+    QVERIFY(redoEntry);
+    QCOMPARE(redoEntry->text(), QStringLiteral("Red&o Change Text"));
+    choose(menu, "redoAction");
+    QVERIFY(listItem(QStringLiteral("Browse")));
+}
+
+void tst_ActionProperties::keysWithEveryOption()
+{
+    dialog->setOptions(Outfitter::AllOptions);
+    QVERIFY(show());
+    chooseToolBar(QStringLiteral("File"));
+    QMenu *menu = openMenu(open, Opening::MenuKey);
+    QVERIFY(menu);
+    menu->close();
+    choose(openMenu(open, Opening::ShiftF10), "changeTextAction");
+    enterText(QStringLiteral("Browse"));
+    QVERIFY(listItem(QStringLiteral("Browse")));
+    undoKey();
+    QVERIFY(listItem(QStringLiteral("Open")));
+    redoKey();
+    QVERIFY(listItem(QStringLiteral("Browse")));
+    // The toolbar list's own menu opens from the same keys there.
+    QTest::keyClick(toolBarList(), Qt::Key_F10, Qt::ShiftModifier);
+    auto *toolBarMenu = dialog->findChild<QMenu *>(QStringLiteral("toolBarMenu"));
+    QVERIFY(toolBarMenu && toolBarMenu->isVisible());
+    toolBarMenu->close();
+    QVERIFY(!OutfitterPrivate::get(dialog)->component<OutfitterActionProperties>()->menu()
+        || !OutfitterPrivate::get(dialog)
+                ->component<OutfitterActionProperties>()
+                ->menu()
+                ->isVisible());
 }
 
 // --- the state ------------------------------------------------------------------------------

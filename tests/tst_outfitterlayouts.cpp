@@ -6,7 +6,9 @@
 #include "dialogfixture.h"
 #include "outfitter_p.h"
 #include "outfitterlayouts_p.h"
+#include "outfitterundo_p.h"
 #include "testsupport.h"
+#include "toolbarlayout_p.h"
 #include "toolbarmanager_p.h"
 
 #include <QAbstractButton>
@@ -82,8 +84,13 @@ private Q_SLOTS:
     void importMakesAndRemovesToolBars();
     void importErrorLeavesTheWorkingCopy_data();
     void importErrorLeavesTheWorkingCopy();
+    void loadingIsOneStep_data();
+    void loadingIsOneStep();
 
 private:
+    // The working copy as the toolbar list shows it: each toolbar in its order with its list
+    // and look.
+    QString workingCopy() const;
     QPushButton *layoutsButton() const { return child<QPushButton>("layoutsButton"); }
     QAction *menuAction(const QString &text) const;
     OutfitterLayouts *layouts() const
@@ -458,6 +465,100 @@ void tst_OutfitterLayouts::importErrorLeavesTheWorkingCopy()
     QVERIFY(shown);
     QCOMPARE(currentToolBarList()->count(), rows);
     QVERIFY(listItem(QStringLiteral("Delta")));
+}
+
+QString tst_OutfitterLayouts::workingCopy() const
+{
+    OutfitterPrivate *data = OutfitterPrivate::get(dialog);
+    QStringList toolBars;
+    for (int row = 0; row < toolBarList()->count(); ++row) {
+        ToolBarEntry *entry = data->listItemToEntry.value(toolBarList()->item(row), nullptr);
+        QStringList actions;
+        const QList<QAction *> list = data->entryToActions.value(entry);
+        for (QAction *action : list)
+            actions << (action ? action->objectName() : QStringLiteral("|"));
+        QString look;
+        if (entry && entry->look())
+            look = QStringLiteral(" %1/%2")
+                       .arg(static_cast<int>(entry->look()->style))
+                       .arg(entry->look()->iconSize.width());
+        toolBars << (entry ? entry->name() : QStringLiteral("?")) + QLatin1Char(':')
+                + actions.join(QLatin1Char(',')) + look;
+    }
+    return toolBars.join(QLatin1String("; "));
+}
+
+void tst_OutfitterLayouts::loadingIsOneStep_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("load a named layout") << false;
+    QTest::newRow("import a file") << true;
+}
+
+void tst_OutfitterLayouts::loadingIsOneStep()
+{
+    QFETCH(bool, fromFile);
+    QToolBar *mine = fullManager()->createToolBar(QStringLiteral("Mine"));
+    mine->setObjectName(QStringLiteral("mine"));
+    fullManager()->setToolBar(mine, { alpha });
+    const QByteArray document
+        = "{\"format\": \"outfitter-layout\", \"version\": 1, \"application\": \"a\", "
+          "\"locked\": true, \"toolbars\": ["
+          "{\"name\": \"editBar\", \"title\": \"Edit\", \"custom\": false, \"actions\": "
+          "[\"widget\", null, \"gamma\"], \"textPosition\": \"TextOnly\", \"iconSize\": 22},"
+          "{\"name\": \"fileBar\", \"title\": \"File\", \"custom\": false, \"actions\": "
+          "[\"beta\"], \"textPosition\": \"IconOnly\", \"iconSize\": null},"
+          "{\"name\": \"other\", \"title\": \"Other\", \"custom\": true, \"actions\": "
+          "[\"delta\"], \"textPosition\": \"IconOnly\", \"iconSize\": null}]}";
+    const QString path = folder->filePath(QStringLiteral("layout.json"));
+    if (fromFile) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(document);
+    } else {
+        QVERIFY(ToolBarLayout::store(manager, QStringLiteral("Writing"), document));
+    }
+    dialog->setOptions(Outfitter::Layouts | Outfitter::UndoRedo | Outfitter::TrackChanges);
+    const QByteArray state = manager->saveState();
+    const Qt::ToolButtonStyle style = editBar->toolButtonStyle();
+    QVERIFY(open(dialog));
+    const QString before = workingCopy();
+    QVERIFY(!applyButton()->isEnabled());
+
+    if (fromFile) {
+        whenShown<QFileDialog>([&path](QFileDialog *files) {
+            files->selectFile(path);
+            static_cast<QDialog *>(files)->accept();
+        });
+        menuAction(QStringLiteral("&Import…"))->trigger();
+    } else {
+        menuAction(QStringLiteral("Writing"))->trigger();
+    }
+    const QString after = workingCopy();
+    QVERIFY(after != before);
+    QVERIFY(toolBarItem(QStringLiteral("Other")));
+    QVERIFY(!toolBarItem(QStringLiteral("Mine")));
+    QVERIFY(applyButton()->isEnabled());
+    auto *undo = OutfitterPrivate::get(dialog)->component<OutfitterUndo>();
+    QVERIFY(undo);
+    QCOMPARE(undo->undoName(),
+        fromFile ? QStringLiteral("Import Layout") : QStringLiteral("Load Layout"));
+
+    // One step takes all of it back, and then nothing differs.
+    QTest::keyClick(toolBarList(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(workingCopy(), before);
+    QVERIFY(!applyButton()->isEnabled());
+    QCOMPARE(undo->undoName(), QString());
+    QTest::keyClick(toolBarList(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(workingCopy(), after);
+    QVERIFY(applyButton()->isEnabled());
+
+    // Undone, Apply leaves the manager as it was.
+    QTest::keyClick(toolBarList(), Qt::Key_Z, Qt::ControlModifier);
+    okButton()->click();
+    QCOMPARE(manager->saveState(), state);
+    QCOMPARE(editBar->toolButtonStyle(), style);
+    QVERIFY(editBar->isMovable());
 }
 
 QTEST_MAIN(tst_OutfitterLayouts)

@@ -3,6 +3,7 @@
 // every Apply, OK and Cancel. A failing seed is shrunk to the shortest sequence that still fails.
 
 #include "outfitter_p.h"
+#include "outfitterchanges_p.h"
 #include "testsupport.h"
 #include "toolbarmanager_p.h"
 
@@ -51,6 +52,8 @@ enum class Command {
     CancelAndReopen,
     OkAndReopen,
     DestroyAction,
+    Undo,
+    Redo,
 };
 
 struct Weight
@@ -77,6 +80,8 @@ constexpr Weight weights[] = {
     { Command::CancelAndReopen, 2 },
     { Command::OkAndReopen, 2 },
     { Command::DestroyAction, 1 },
+    { Command::Undo, 5 },
+    { Command::Redo, 3 },
 };
 
 struct Step
@@ -86,12 +91,23 @@ struct Step
     quint32 b;
 };
 
-QList<Step> generateSteps(quint32 seed, int count, bool destroyActions)
+// Whether a run draws the command: actions destroyed only where the row asks for it, the
+// history's keys only with every option on.
+bool drawn(Command command, bool destroyActions, bool allOptions)
+{
+    if (command == Command::DestroyAction)
+        return destroyActions;
+    if (command == Command::Undo || command == Command::Redo)
+        return allOptions;
+    return true;
+}
+
+QList<Step> generateSteps(quint32 seed, int count, bool destroyActions, bool allOptions)
 {
     QRandomGenerator random(seed);
     int total = 0;
     for (const Weight &w : weights) {
-        if (w.command != Command::DestroyAction || destroyActions)
+        if (drawn(w.command, destroyActions, allOptions))
             total += w.weight;
     }
     QList<Step> steps;
@@ -99,7 +115,7 @@ QList<Step> generateSteps(quint32 seed, int count, bool destroyActions)
         int pick = random.bounded(total);
         Command command = Command::Right;
         for (const Weight &w : weights) {
-            if (w.command == Command::DestroyAction && !destroyActions)
+            if (!drawn(w.command, destroyActions, allOptions))
                 continue;
             if (pick < w.weight) {
                 command = w.command;
@@ -122,7 +138,7 @@ const QStringList typedNames = { QString(), QStringLiteral("Custom Toolbar"),
 class World
 {
 public:
-    World()
+    explicit World(bool allOptions)
     {
         mainWindow.reset(new QMainWindow);
         manager = new QtToolBarManager(mainWindow.get());
@@ -165,7 +181,11 @@ public:
         full->setToolBar(custom, { a[0], a[13], nullptr, a[9] });
         full->createToolBar(QStringLiteral("Bare"));
 
+        if (allOptions)
+            manager->setExtendedStateEnabled(true);
         dialog.reset(new Outfitter);
+        if (allOptions)
+            dialog->setOptions(Outfitter::AllOptions);
         dialog->setToolBarManager(manager);
         d = OutfitterPrivate::get(dialog.get());
         open();
@@ -459,6 +479,12 @@ QString Runner::run(const Step &step)
         w.open();
         return described + QStringLiteral(", reopen");
     }
+    case Command::Undo:
+        QTest::keyClick(d->ui.currentToolBarList, Qt::Key_Z, Qt::ControlModifier);
+        return QStringLiteral("Ctrl+Z");
+    case Command::Redo:
+        QTest::keyClick(d->ui.currentToolBarList, Qt::Key_Y, Qt::ControlModifier);
+        return QStringLiteral("Ctrl+Y");
     case Command::DestroyAction: {
         // The application deletes an action while the dialog shows it; the manager forgets it,
         // the dialog's working copy still names it.
@@ -568,6 +594,9 @@ QString Runner::check()
                 return QStringLiteral("separator row %1 reads %2").arg(row).arg(itemName(item));
             continue;
         }
+        // A space stands any number of times on a toolbar, as the separator does.
+        if (d->isStandIn(action))
+            continue;
         ++actionItems;
         if (d->actionToCurrentListItem.value(action, nullptr) != item)
             return QStringLiteral("actionToCurrentListItem misses row %1").arg(row);
@@ -598,7 +627,7 @@ QString Runner::check()
     for (auto it = d->entryToActions.cbegin(); it != d->entryToActions.cend(); ++it) {
         QSet<QAction *> seen;
         for (QAction *action : it.value()) {
-            if (!action)
+            if (d->isStandIn(action))
                 continue;
             if (seen.contains(action))
                 return QStringLiteral("\"%1\" holds an action twice").arg(it.key()->name());
@@ -625,6 +654,17 @@ QString Runner::check()
                 return QStringLiteral("entryToWidgetActions lists an action \"%1\" does not hold")
                     .arg(it.key()->name());
         }
+    }
+
+    // With the comparison on, Apply is enabled exactly while something differs, as a comparison
+    // of the whole working copy finds.
+    if (d->component<OutfitterChanges>()) {
+        const bool differs = !d->differingEntries().isEmpty() || !d->differingParts().isEmpty();
+        if (ui.applyButton->isEnabled() != differs)
+            return QStringLiteral("Apply is %1 where the working copy %2 the manager")
+                .arg(ui.applyButton->isEnabled() ? QStringLiteral("enabled")
+                                                 : QStringLiteral("disabled"),
+                    differs ? QStringLiteral("differs from") : QStringLiteral("matches"));
     }
 
     // The editing buttons follow the selection.
@@ -661,10 +701,10 @@ struct Outcome
     QStringList log;
 };
 
-Outcome runSteps(const QList<Step> &steps)
+Outcome runSteps(const QList<Step> &steps, bool allOptions)
 {
     Outcome outcome;
-    World world;
+    World world(allOptions);
     Runner runner(world);
     // Freshly shown, the dialog shows the manager's toolbars as they are.
     QString problem = runner.check();
@@ -682,10 +722,11 @@ Outcome runSteps(const QList<Step> &steps)
     return outcome;
 }
 
-QList<Step> shrink(const QList<Step> &steps, int budget)
+QList<Step> shrink(const QList<Step> &steps, int budget, bool allOptions)
 {
-    return shrinkSteps(
-        steps, budget, [](const QList<Step> &candidate) { return runSteps(candidate).failedStep; });
+    return shrinkSteps(steps, budget, [allOptions](const QList<Step> &candidate) {
+        return runSteps(candidate, allOptions).failedStep;
+    });
 }
 
 int scaled(int steps)
@@ -725,11 +766,19 @@ void tst_OutfitterRandom::randomSequences_data()
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("steps");
     QTest::addColumn<bool>("destroyActions");
-    QTest::newRow("seed 1") << 1u << scaled(2000) << false;
-    QTest::newRow("seed 4242") << 4242u << scaled(2000) << false;
-    QTest::newRow("seed 0xfeedface") << 0xfeedfaceu << scaled(2000) << false;
-    QTest::newRow("seed 9, actions destroyed while shown") << 9u << scaled(2000) << true;
-    QTest::newRow("seed 31337, actions destroyed while shown") << 31337u << scaled(2000) << true;
+    QTest::addColumn<bool>("allOptions");
+    QTest::newRow("seed 1") << 1u << scaled(2000) << false << false;
+    QTest::newRow("seed 4242") << 4242u << scaled(2000) << false << false;
+    QTest::newRow("seed 0xfeedface") << 0xfeedfaceu << scaled(2000) << false << false;
+    QTest::newRow("seed 9, actions destroyed while shown") << 9u << scaled(2000) << true << false;
+    QTest::newRow("seed 31337, actions destroyed while shown")
+        << 31337u << scaled(2000) << true << false;
+    QTest::newRow("seed 7, every option and the extended state")
+        << 7u << scaled(2000) << false << true;
+    QTest::newRow("seed 2718, every option and the extended state")
+        << 2718u << scaled(2000) << false << true;
+    QTest::newRow("seed 1618, every option, actions destroyed while shown")
+        << 1618u << scaled(2000) << true << true;
 }
 
 void tst_OutfitterRandom::randomSequences()
@@ -737,14 +786,15 @@ void tst_OutfitterRandom::randomSequences()
     QFETCH(quint32, seed);
     QFETCH(int, steps);
     QFETCH(bool, destroyActions);
+    QFETCH(bool, allOptions);
 
-    const QList<Step> sequence = generateSteps(seed, steps, destroyActions);
-    const Outcome outcome = runSteps(sequence);
+    const QList<Step> sequence = generateSteps(seed, steps, destroyActions, allOptions);
+    const Outcome outcome = runSteps(sequence, allOptions);
     if (outcome.failedStep < 0)
         return;
 
-    const QList<Step> shortest = shrink(sequence.mid(0, outcome.failedStep + 1), 300);
-    const Outcome replay = runSteps(shortest);
+    const QList<Step> shortest = shrink(sequence.mid(0, outcome.failedStep + 1), 300, allOptions);
+    const Outcome replay = runSteps(shortest, allOptions);
     QFAIL(qPrintable(failureReport(seed, outcome, shortest, replay)));
 }
 

@@ -5,6 +5,8 @@
 #include "dialogfixture.h"
 #include "outfitter_p.h"
 #include "outfitterspacers_p.h"
+#include "outfittertoolbarmenu_p.h"
+#include "outfitterundo_p.h"
 #include "statebytes.h"
 #include "testsupport.h"
 #include "toolbarmanager_p.h"
@@ -12,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDataStream>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -107,6 +110,9 @@ private Q_SLOTS:
     void neverRegistered();
     void restoreAllTakesThemOff();
     void resetToDefaultsTakesThemOff();
+    void stayWhenAWidgetActionMovesIn();
+    void editsAreStepsAndChanges_data();
+    void editsAreStepsAndChanges();
     void flexibleSpacePushesToTheEnd();
     void fixedSpaceIsAsWideAsTheIcons();
 
@@ -366,6 +372,104 @@ void tst_Spacers::resetToDefaultsTakesThemOff()
     manager->resetToDefaults();
     QCOMPARE(widgetLayout(fileBar), QStringLiteral("open,|,save"));
     QCOMPARE(widgetLayout(editBar), QStringLiteral("cut"));
+}
+
+void tst_Spacers::stayWhenAWidgetActionMovesIn()
+{
+    auto *field = new QWidgetAction(mainWindow);
+    field->setObjectName(QStringLiteral("field"));
+    auto *edit = new QLineEdit;
+    edit->setObjectName(QStringLiteral("field"));
+    field->setDefaultWidget(edit);
+    fullManager()->addAction(field, QStringLiteral("Tools"));
+    fullManager()->setToolBar(editBar, { cut, field });
+    QVERIFY(fullManager()->isWidgetAction(field));
+    // The field leaves the Edit toolbar for the File toolbar, between two spaces.
+    fullManager()->setToolBar(fileBar, { marker(Kind::Fixed), field, marker(Kind::Flexible) });
+    QCOMPARE(fullManager()->toolBarsActions().value(fileBar),
+        QList<QAction *>({ marker(Kind::Fixed), field, marker(Kind::Flexible) }));
+    QCOMPARE(widgetLayout(fileBar), QStringLiteral("space,field,flexibleSpace"));
+    QCOMPARE(widgetLayout(editBar), QStringLiteral("cut"));
+}
+
+void tst_Spacers::editsAreStepsAndChanges_data()
+{
+    // What the user does to the File toolbar: [Open, Flexible Space, |, Save] in the manager.
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("stepName");
+    QTest::newRow("put on a space") << "right"
+                                    << "Open,Flexible Space,[Space],|,Save"
+                                    << "Add Action";
+    QTest::newRow("move a space") << "down"
+                                  << "Open,|,[Flexible Space],Save"
+                                  << "Move Action";
+    QTest::newRow("take off a space") << "left"
+                                      << "Open,[|],Save"
+                                      << "Remove Action";
+    QTest::newRow("restore all") << "restore all"
+                                 << "[Open],|,Save"
+                                 << "Restore All";
+    QTest::newRow("reset of the toolbar") << "reset"
+                                          << "[Open],|,Save"
+                                          << "Reset Toolbar";
+}
+
+void tst_Spacers::editsAreStepsAndChanges()
+{
+    QFETCH(QString, edit);
+    QFETCH(QString, after);
+    QFETCH(QString, stepName);
+    dropOffscreenNotes({ QStringLiteral("raise()"), QStringLiteral("grabbing the keyboard") });
+    notesDropped = true;
+    dialog->setOptions(Outfitter::Spacers | Outfitter::UndoRedo | Outfitter::TrackChanges
+        | Outfitter::ResetToolBar);
+    fullManager()->setToolBar(fileBar, { open, marker(Kind::Flexible), nullptr, save });
+    QVERIFY(show());
+    chooseToolBar(QStringLiteral("File"));
+    currentToolBarList()->setCurrentRow(1);
+    const QString before = listLayout();
+    QCOMPARE(before, QStringLiteral("Open,[Flexible Space],|,Save"));
+    QVERIFY(!applyButton()->isEnabled());
+
+    if (edit == QLatin1String("right")) {
+        chooseTreeItem(QStringLiteral("Space"));
+        QTest::mouseClick(rightButton(), Qt::LeftButton);
+    } else if (edit == QLatin1String("down")) {
+        QTest::mouseClick(downButton(), Qt::LeftButton);
+    } else if (edit == QLatin1String("left")) {
+        QTest::mouseClick(leftButton(), Qt::LeftButton);
+    } else if (edit == QLatin1String("restore all")) {
+        QTest::mouseClick(defaultButton(), Qt::LeftButton);
+        chooseToolBar(QStringLiteral("File"));
+    } else {
+        auto *menus = OutfitterPrivate::get(dialog)->component<OutfitterToolBarMenu>();
+        QListWidgetItem *item = toolBarItem(QStringLiteral("File"));
+        QVERIFY(menus && item);
+        Q_EMIT toolBarList()->customContextMenuRequested(
+            toolBarList()->visualItemRect(item).center());
+        QVERIFY(menus->menu());
+        auto *reset = menus->menu()->findChild<QAction *>(QStringLiteral("resetToolBarAction"));
+        QVERIFY(reset && reset->isEnabled());
+        reset->trigger();
+    }
+    QCOMPARE(listLayout(), after);
+    QVERIFY(applyButton()->isEnabled());
+    auto *undo = OutfitterPrivate::get(dialog)->component<OutfitterUndo>();
+    QVERIFY(undo);
+    QCOMPARE(undo->undoName(), stepName);
+
+    QTest::keyClick(currentToolBarList(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(listLayout(), before);
+    QVERIFY(!applyButton()->isEnabled());
+    QTest::keyClick(currentToolBarList(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(listLayout(), after);
+    QVERIFY(applyButton()->isEnabled());
+
+    // Undone again, Apply leaves the spacer where it was.
+    QTest::keyClick(currentToolBarList(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::mouseClick(okButton(), Qt::LeftButton);
+    QCOMPARE(widgetLayout(fileBar), QStringLiteral("open,flexibleSpace,|,save"));
 }
 
 void tst_Spacers::flexibleSpacePushesToTheEnd()

@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>Tato akce musí zůstat na panelu nástrojů.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Změnit text a ikonu</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Změnit ikonu</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Zobrazit text</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Obnovit text a ikonu</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Načíst rozvržení</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>Denne handling skal blive på en værktøjslinje.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Skift tekst og ikon</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Skift ikon</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Vis tekst</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Nulstil tekst og ikon</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Indlæs layout</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>Diese Aktion muss auf einer Werkzeugleiste bleiben.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Text und Symbol ändern</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Symbol ändern</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Text anzeigen</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Text und Symbol zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Layout laden</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

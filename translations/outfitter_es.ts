@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>Esta acción debe permanecer en una barra de herramientas.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Cambiar texto e icono</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Cambiar icono</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Mostrar texto</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Restablecer texto e icono</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Cargar diseño</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

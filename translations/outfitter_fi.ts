@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>Tämän toiminnon on pysyttävä työkalupalkissa.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Muuta tekstiä ja kuvaketta</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Muuta kuvaketta</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Näytä teksti</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Palauta teksti ja kuvake</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Lataa asettelu</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

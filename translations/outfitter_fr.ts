@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>Cette action doit rester sur une barre d&apos;outils.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Modifier le texte et l&apos;icône</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Modifier l&apos;icône</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Afficher le texte</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Réinitialiser le texte et l&apos;icône</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Charger la disposition</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>Ennek a műveletnek eszköztáron kell maradnia.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Szöveg és ikon módosítása</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Ikon módosítása</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Szöveg megjelenítése</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Szöveg és ikon visszaállítása</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Elrendezés betöltése</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

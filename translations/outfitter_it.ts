@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>Questa azione deve restare su una barra degli strumenti.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Cambia testo e icona</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Cambia icona</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Mostra testo</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Ripristina testo e icona</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Carica layout</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

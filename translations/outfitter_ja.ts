@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>このアクションはツールバーに残す必要があります。</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>テキストとアイコンを変更</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>アイコンを変更</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>テキストを表示</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>テキストとアイコンをリセット</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>レイアウトを読み込む</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>이 동작은 도구 모음에 남아 있어야 합니다.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>텍스트 및 아이콘 변경</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>아이콘 변경</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>텍스트 표시</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>텍스트와 아이콘 초기화</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>레이아웃 불러오기</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>Denne handlingen må bli på en verktøylinje.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Endre tekst og ikon</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Endre ikon</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Vis tekst</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Tilbakestill tekst og ikon</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Last inn oppsett</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

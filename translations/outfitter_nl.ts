@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>Deze actie moet op een werkbalk blijven.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Tekst en pictogram wijzigen</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Pictogram wijzigen</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Tekst tonen</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Tekst en pictogram herstellen</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Indeling laden</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>Ta akcja musi pozostać na pasku narzędzi.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Zmień tekst i ikonę</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Zmień ikonę</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Pokaż tekst</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Przywróć tekst i ikonę</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Wczytaj układ</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>Esta ação deve permanecer em uma barra de ferramentas.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Alterar texto e ícone</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Alterar ícone</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Mostrar texto</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Redefinir texto e ícone</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Carregar layout</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

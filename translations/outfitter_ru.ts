@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>Это действие должно оставаться на панели инструментов.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Изменить текст и значок</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Изменить значок</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Показывать текст</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Сбросить текст и значок</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Загрузить раскладку</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

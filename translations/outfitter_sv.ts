@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>Den här åtgärden måste finnas kvar i ett verktygsfält.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Ändra text och ikon</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Ändra ikon</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Visa text</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Återställ text och ikon</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Läs in layout</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>Bu eylem bir araç çubuğunda kalmalıdır.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Metni ve simgeyi değiştir</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Simgeyi değiştir</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Metni göster</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Metni ve simgeyi sıfırla</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Düzeni yükle</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>Ця дія має залишатися на панелі інструментів.</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>Змінити текст і піктограму</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>Змінити піктограму</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>Показувати текст</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>Скинути текст і піктограму</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>Завантажити розкладку</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

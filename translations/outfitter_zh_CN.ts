@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>此操作必须保留在工具栏上。</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>更改文本和图标</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>更改图标</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>显示文本</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>重置文本和图标</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>加载布局</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

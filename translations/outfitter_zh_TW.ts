@@ -347,6 +347,26 @@
         <source>This action must stay on a toolbar.</source>
         <translation>此動作必須保留在工具列上。</translation>
     </message>
+    <message>
+        <source>Change Text and Icon</source>
+        <translation>變更文字和圖示</translation>
+    </message>
+    <message>
+        <source>Change Icon</source>
+        <translation>變更圖示</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>顯示文字</translation>
+    </message>
+    <message>
+        <source>Reset Text and Icon</source>
+        <translation>重設文字與圖示</translation>
+    </message>
+    <message>
+        <source>Load Layout</source>
+        <translation>載入版面配置</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
