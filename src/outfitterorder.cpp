@@ -133,10 +133,14 @@ void OutfitterOrder::orderTree()
     QTreeWidget *tree = d->ui.actionTree;
     QTreeWidgetItem *current = tree->currentItem();
     const QSignalBlocker blocker(tree);
-    // The separator item stays first.
+    // The items that stand for no category (the separator, the spaces) stay first, in their order.
+    QList<QTreeWidgetItem *> leading;
     QList<QTreeWidgetItem *> categories;
-    while (tree->topLevelItemCount() > 1)
-        categories.append(tree->takeTopLevelItem(1));
+    while (tree->topLevelItemCount() > 0) {
+        QTreeWidgetItem *item = tree->takeTopLevelItem(0);
+        (d->treeItemToAction.contains(item) ? leading : categories).append(item);
+    }
+    tree->addTopLevelItems(leading);
     QHash<QTreeWidgetItem *, int> categoryPlace;
     for (QTreeWidgetItem *categoryItem : std::as_const(categories)) {
         QList<QTreeWidgetItem *> children = categoryItem->takeChildren();

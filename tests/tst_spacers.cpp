@@ -99,6 +99,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void itemsBelowTheSeparator_data();
     void itemsBelowTheSeparator();
     void notOfferedWithoutExtendedState();
     void optionOffTakesItemsAway();
@@ -209,8 +210,20 @@ void tst_Spacers::chooseTreeItem(const QString &text)
 
 // --- the dialog -----------------------------------------------------------------------------
 
+void tst_Spacers::itemsBelowTheSeparator_data()
+{
+    QTest::addColumn<Outfitter::Options>("options");
+    QTest::newRow("sorted categories") << Outfitter::Options(Outfitter::Spacers);
+    // The application's order sorts the categories only, never the items above them.
+    QTest::newRow("application order")
+        << (Outfitter::Options(Outfitter::Spacers) | Outfitter::ApplicationOrder);
+    QTest::newRow("every option") << Outfitter::Options(Outfitter::AllOptions);
+}
+
 void tst_Spacers::itemsBelowTheSeparator()
 {
+    QFETCH(Outfitter::Options, options);
+    dialog->setOptions(options);
     QVERIFY(show());
     QTreeWidget *tree = actionTree();
     QCOMPARE(tree->topLevelItem(0)->text(0), SeparatorText);
