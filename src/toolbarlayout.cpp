@@ -226,6 +226,19 @@ private:
             message = message.arg(argument);
         return false;
     }
+    // Fails at the object's line when it lacks one of the keys: every key of the shape is required.
+    bool lacksKey(
+        const QJsonObject &object, const Path &path, std::initializer_list<const char *> keys)
+    {
+        for (const char *key : keys) {
+            if (!object.contains(QLatin1String(key))) {
+                fail(path, QT_TRANSLATE_NOOP("QtToolBarManager", "Line %1: '%2' is missing"),
+                    QLatin1String(key));
+                return true;
+            }
+        }
+        return false;
+    }
     bool readToolBar(const QJsonValue &value, const Path &path, ToolBar *toolBar);
     bool readActions(const QJsonValue &value, const Path &path, QStringList *entries);
 
@@ -245,11 +258,15 @@ private:
 
 bool LayoutReader::read(const QJsonObject &root, ToolBarLayout::Layout *layout)
 {
+    if (lacksKey(root, {}, { "format" }))
+        return false;
     const QJsonValue format = root.value(QLatin1String("format"));
     if (!format.isString() || format.toString() != QLatin1String(FormatName))
         return fail({ { QStringLiteral("format") } },
             QT_TRANSLATE_NOOP("QtToolBarManager", "Line %1: 'format' must be \"%2\""),
             QLatin1String(FormatName));
+    if (lacksKey(root, {}, { "version" }))
+        return false;
     const QJsonValue version = root.value(QLatin1String("version"));
     if (!isWholeNumber(version))
         return fail({ { QStringLiteral("version") } },
@@ -259,15 +276,21 @@ bool LayoutReader::read(const QJsonObject &root, ToolBarLayout::Layout *layout)
         return fail({ { QStringLiteral("version") } },
             QT_TRANSLATE_NOOP("QtToolBarManager", "Line %1: version %2 is not supported"),
             QString::number(version.toInt()));
+    if (lacksKey(root, {}, { "application" }))
+        return false;
     if (!root.value(QLatin1String("application")).isString())
         return fail({ { QStringLiteral("application") } },
             QT_TRANSLATE_NOOP("QtToolBarManager", "Line %1: '%2' must be text"),
             QStringLiteral("application"));
+    if (lacksKey(root, {}, { "locked" }))
+        return false;
     const QJsonValue locked = root.value(QLatin1String("locked"));
     if (!locked.isBool())
         return fail({ { QStringLiteral("locked") } },
             QT_TRANSLATE_NOOP("QtToolBarManager", "Line %1: '%2' must be true or false"),
             QStringLiteral("locked"));
+    if (lacksKey(root, {}, { "toolbars" }))
+        return false;
     const QJsonValue toolBarsValue = root.value(QLatin1String("toolbars"));
     if (!toolBarsValue.isArray())
         return fail({ { QStringLiteral("toolbars") } },
@@ -303,6 +326,8 @@ bool LayoutReader::readToolBar(const QJsonValue &value, const Path &path, ToolBa
         return keyPath;
     };
 
+    if (lacksKey(object, path, { "name" }))
+        return false;
     const QJsonValue name = object.value(QLatin1String("name"));
     if (!name.isString())
         return fail(at("name"), QT_TRANSLATE_NOOP("QtToolBarManager", "Line %1: '%2' must be text"),
@@ -317,21 +342,29 @@ bool LayoutReader::readToolBar(const QJsonValue &value, const Path &path, ToolBa
             toolBar->name);
     names.insert(toolBar->name);
 
+    if (lacksKey(object, path, { "title" }))
+        return false;
     const QJsonValue title = object.value(QLatin1String("title"));
     if (!title.isString())
         return fail(at("title"),
             QT_TRANSLATE_NOOP("QtToolBarManager", "Line %1: '%2' must be text"),
             QStringLiteral("title"));
     toolBar->title = title.toString();
+    if (lacksKey(object, path, { "custom" }))
+        return false;
     const QJsonValue custom = object.value(QLatin1String("custom"));
     if (!custom.isBool())
         return fail(at("custom"),
             QT_TRANSLATE_NOOP("QtToolBarManager", "Line %1: '%2' must be true or false"),
             QStringLiteral("custom"));
     toolBar->custom = custom.toBool();
+    if (lacksKey(object, path, { "actions" }))
+        return false;
     if (!readActions(object.value(QLatin1String("actions")), at("actions"), &toolBar->entries))
         return false;
 
+    if (lacksKey(object, path, { "textPosition" }))
+        return false;
     const QJsonValue position = object.value(QLatin1String("textPosition"));
     int chosen = -1;
     if (position.isString()) {
@@ -346,6 +379,8 @@ bool LayoutReader::readToolBar(const QJsonValue &value, const Path &path, ToolBa
             QT_TRANSLATE_NOOP("QtToolBarManager",
                 "Line %1: 'textPosition' must be one of IconOnly, TextOnly, TextBesideIcon, "
                 "TextUnderIcon and FollowStyle"));
+    if (lacksKey(object, path, { "iconSize" }))
+        return false;
     const QJsonValue iconSize = object.value(QLatin1String("iconSize"));
     if (!iconSize.isNull()) {
         if (!isWholeNumber(iconSize) || iconSize.toInt() < 1

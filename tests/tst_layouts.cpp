@@ -409,8 +409,8 @@ void tst_Layouts::hostileDocumentsChangeNothing_data()
     QTest::newRow("empty document") << QByteArray() << QStringLiteral("Line 1: ");
     QTest::newRow("a list at the top")
         << QByteArray("[1, 2]") << QStringLiteral("Line 1: the document must be a JSON object");
-    QTest::newRow("format missing") << QByteArray(
-        "{\n\"version\": 1\n}") << QStringLiteral("Line 1: 'format' must be \"outfitter-layout\"");
+    QTest::newRow("format missing")
+        << QByteArray("{\n\"version\": 1\n}") << QStringLiteral("Line 1: 'format' is missing");
     QTest::newRow("format of another kind")
         << QByteArray("{\n\"format\": \"other\"\n}")
         << QStringLiteral("Line 2: 'format' must be \"outfitter-layout\"");
@@ -437,7 +437,7 @@ void tst_Layouts::hostileDocumentsChangeNothing_data()
     QTest::newRow("toolbar a string") << documentWith(
         good + ",\n\"b\"") << QStringLiteral("Line 6: each entry of 'toolbars' must be an object");
     QTest::newRow("name missing") << documentWith(toolBarWith(PlainFields))
-                                  << QStringLiteral("Line 5: 'name' must be text");
+                                  << QStringLiteral("Line 5: 'name' is missing");
     QTest::newRow("name null") << documentWith(toolBarWith("\"name\": null, " + PlainFields))
                                << QStringLiteral("Line 5: 'name' must be text");
     QTest::newRow("name empty") << documentWith(toolBarWith("\"name\": \"\", " + PlainFields))
@@ -479,8 +479,10 @@ void tst_Layouts::hostileDocumentsChangeNothing_data()
     QTest::newRow("iconSize a string")
         << documentWith(good).replace("\"iconSize\": null", "\"iconSize\": \"22\"")
         << QStringLiteral("Line 5: 'iconSize' must be a whole number from 1 to 1024, or null");
-    QTest::newRow("iconSize missing") << documentWith(good).replace(", \"iconSize\": null",
-        "") << QStringLiteral("Line 5: 'iconSize' must be a whole number from 1 to 1024, or null");
+    QTest::newRow("iconSize missing") << documentWith(good).replace(", \"iconSize\": null", "")
+                                      << QStringLiteral("Line 5: 'iconSize' is missing");
+    QTest::newRow("application missing") << documentWith(good).replace(
+        "\"application\": \"x\",", "") << QStringLiteral("Line 1: 'application' is missing");
     QByteArray deep(3000, '[');
     QTest::newRow("nesting deeper than the parser allows")
         << documentWith(good).replace("\"x\"", deep) << QStringLiteral("Line 2: ");

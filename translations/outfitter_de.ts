@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>&amp;Trenner vor „%1“ einfügen</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is missing</source>
+        <translation>Zeile %1: &apos;%2&apos; fehlt</translation>
+    </message>
 </context>
 </TS>

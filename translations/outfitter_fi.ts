@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>&amp;Lisää erotin ennen kohdetta ”%1”</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is missing</source>
+        <translation>Rivi %1: kenttä &apos;%2&apos; puuttuu</translation>
+    </message>
 </context>
 </TS>

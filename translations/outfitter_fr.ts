@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>&amp;Insérer un séparateur avant « %1 »</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is missing</source>
+        <translation>Ligne %1 : &apos;%2&apos; est absent</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>Elválasztó &amp;beszúrása „%1” elé</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is missing</source>
+        <translation>%1. sor: hiányzik a(z) &apos;%2&apos;</translation>
+    </message>
 </context>
 </TS>

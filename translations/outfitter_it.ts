@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>&amp;Inserisci separatore prima di «%1»</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is missing</source>
+        <translation>Riga %1: manca &apos;%2&apos;</translation>
+    </message>
 </context>
 </TS>

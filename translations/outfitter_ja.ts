@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>「%1」の前に区切りを挿入(&amp;S)</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is missing</source>
+        <translation>%1 行目: &apos;%2&apos; がありません</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>“%1” 앞에 구분선 삽입(&amp;S)</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is missing</source>
+        <translation>%1번째 줄: &apos;%2&apos;이(가) 없습니다</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>Sett &amp;inn skillelinje før «%1»</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is missing</source>
+        <translation>Linje %1: &apos;%2&apos; mangler</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>Scheidingslijn &amp;invoegen vóór ‘%1’</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is missing</source>
+        <translation>Regel %1: &apos;%2&apos; ontbreekt</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>&amp;Wstaw separator przed „%1”</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is missing</source>
+        <translation>Wiersz %1: brak &apos;%2&apos;</translation>
+    </message>
 </context>
 </TS>

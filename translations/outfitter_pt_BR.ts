@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>&amp;Inserir separador antes de “%1”</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is missing</source>
+        <translation>Linha %1: falta &apos;%2&apos;</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>&amp;Infoga avgränsare före ”%1”</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is missing</source>
+        <translation>Rad %1: &apos;%2&apos; saknas</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>“%1” öncesine ayırıcı &amp;ekle</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is missing</source>
+        <translation>Satır %1: &apos;%2&apos; eksik</translation>
+    </message>
 </context>
 </TS>

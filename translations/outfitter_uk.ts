@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>Вст&amp;авити роздільник перед «%1»</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is missing</source>
+        <translation>Рядок %1: немає &apos;%2&apos;</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>在「%1」前插入分隔線(&amp;S)</translation>
     </message>
+    <message>
+        <source>Line %1: &apos;%2&apos; is missing</source>
+        <translation>第 %1 行：缺少 &apos;%2&apos;</translation>
+    </message>
 </context>
 </TS>
