@@ -1146,6 +1146,7 @@ void QtToolBarManager::setConfigureAction(QAction *action)
     d->configureAction = action;
     if (d->contextMenu)
         d->contextMenu->setConfigureAction(action);
+    d->holdConfigureActions();
 }
 
 QAction *QtToolBarManager::configureAction() const

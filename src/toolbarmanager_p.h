@@ -291,6 +291,8 @@ public:
     // The required actions, in the order the application gave them, and as a set.
     QList<QAction *> requiredActions;
     QSet<QAction *> requiredSet;
+    // Customization is off: no dialog edits, no editing on the toolbars, no user state restored.
+    bool customizationLocked = false;
     // What the last restore that was not refused could not find, and what it added.
     QtToolBarManager::RestoreReport restoreReport;
 
@@ -429,6 +431,18 @@ public:
     mutable QSet<QByteArray> layoutWarnings;
     // Present while editing on the toolbars themselves is enabled.
     std::unique_ptr<ToolBarEditing> editing;
+    // The actions Outfitter::createConfigureAction() made for this manager.
+    QList<QPointer<QAction>> madeConfigureActions;
+    // The configure actions the lock of customization disabled, with what to give them back.
+    struct HeldAction
+    {
+        QPointer<QAction> action;
+        bool enabled = true;
+        QString toolTip;
+    };
+    QList<HeldAction> heldConfigureActions;
+    // Disables the configure actions while customization is locked, and gives the others back.
+    void holdConfigureActions();
 };
 
 #endif // TOOLBARMANAGER_P_H

@@ -81,7 +81,9 @@ void ToolBarSettings::restore()
     // application's slots, which may replace these settings (setAutoSaveSettings() again) or
     // delete the window.
     const QPointer<ToolBarSettings> self(this);
-    if (!toolBars.isEmpty() && !publicManager->restoreState(toolBars, stateVersion) && self)
+    // Locked, the user's toolbars stay saved for when customization is back, and unused.
+    if (!toolBars.isEmpty() && !publicManager->isCustomizationLocked()
+        && !publicManager->restoreState(toolBars, stateVersion) && self)
         publicManager->resetToDefaults();
     if (!self || !mainWindow)
         return;
@@ -116,7 +118,8 @@ void ToolBarSettings::write(bool withWindow)
     QSettings settings;
     const QSettings::Status before = settings.status();
     settings.beginGroup(settingsGroup);
-    settings.setValue(QLatin1String(ToolBarsKey), publicManager->saveState(stateVersion));
+    if (!publicManager->isCustomizationLocked())
+        settings.setValue(QLatin1String(ToolBarsKey), publicManager->saveState(stateVersion));
     if (withWindow) {
         settings.setValue(QLatin1String(WindowStateKey), mainWindow->saveState(stateVersion));
         settings.setValue(QLatin1String(GeometryKey), mainWindow->saveGeometry());

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>&amp;Vložit oddělovač před „%1“</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Přizpůsobení panelů nástrojů bylo vypnuto.</translation>
+    </message>
 </context>
 </TS>

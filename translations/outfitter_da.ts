@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>&amp;Indsæt skillelinje før “%1”</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Tilpasning af værktøjslinjerne er slået fra.</translation>
+    </message>
 </context>
 </TS>

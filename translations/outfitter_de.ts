@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>&amp;Trenner vor „%1“ einfügen</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Das Anpassen der Werkzeugleisten wurde abgeschaltet.</translation>
+    </message>
 </context>
 </TS>

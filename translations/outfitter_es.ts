@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>&amp;Insertar separador antes de «%1»</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>La personalización de las barras de herramientas se ha desactivado.</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>&amp;Lisää erotin ennen kohdetta ”%1”</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Työkalurivien mukauttaminen on poistettu käytöstä.</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>&amp;Insérer un séparateur avant « %1 »</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>La personnalisation des barres d’outils a été désactivée.</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>Elválasztó &amp;beszúrása „%1” elé</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Az eszköztárak testreszabása ki van kapcsolva.</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>&amp;Inserisci separatore prima di «%1»</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>La personalizzazione delle barre degli strumenti è stata disattivata.</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>「%1」の前に区切りを挿入(&amp;S)</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>ツールバーのカスタマイズは無効にされています。</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>“%1” 앞에 구분선 삽입(&amp;S)</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>도구 모음 사용자 지정이 꺼져 있습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>Sett &amp;inn skillelinje før «%1»</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Tilpassing av verktøylinjene er slått av.</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>Scheidingslijn &amp;invoegen vóór ‘%1’</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Het aanpassen van de werkbalken is uitgeschakeld.</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>&amp;Wstaw separator przed „%1”</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Dostosowywanie pasków narzędzi zostało wyłączone.</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>&amp;Inserir separador antes de “%1”</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>A personalização das barras de ferramentas foi desativada.</translation>
+    </message>
 </context>
 </TS>

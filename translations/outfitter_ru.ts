@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>&amp;Вставить разделитель перед «%1»</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Настройка панелей инструментов отключена.</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>&amp;Infoga avgränsare före ”%1”</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Anpassning av verktygsfälten har stängts av.</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>“%1” öncesine ayırıcı &amp;ekle</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Araç çubuklarını özelleştirme kapatıldı.</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>Вст&amp;авити роздільник перед «%1»</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Налаштування панелей інструментів вимкнено.</translation>
+    </message>
 </context>
 </TS>

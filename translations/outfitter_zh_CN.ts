@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>在“%1”前插入分隔符(&amp;S)</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>已关闭工具栏自定义。</translation>
+    </message>
 </context>
 </TS>

@@ -502,5 +502,9 @@
         <source>Insert &amp;Separator Before “%1”</source>
         <translation>在「%1」前插入分隔線(&amp;S)</translation>
     </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>已關閉工具列自訂。</translation>
+    </message>
 </context>
 </TS>
