@@ -355,7 +355,13 @@ void OutfitterPrivate::updateButtons()
     const bool keepsRemoval = !removable || mayRemoveEntry(currentEntry);
     const bool keepsTaking = row < 0 || mayTakeFromCurrent(row);
 
-    ui.newButton->setEnabled(hasManager);
+    // Apply could not place a new toolbar anywhere.
+    const bool hasWindow = hasManager && toolBarManager->mainWindow();
+    ui.newButton->setEnabled(hasWindow);
+    showRefusal(ui.newButton,
+        !hasManager || hasWindow ? QString()
+                                 : QCoreApplication::translate("Outfitter",
+                                     "New toolbars need the application's main window."));
     ui.removeButton->setEnabled(removable && keepsRemoval);
     ui.renameButton->setEnabled(removable);
     ui.upButton->setEnabled(hasManager && row > 0);

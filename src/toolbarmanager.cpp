@@ -570,9 +570,13 @@ QtFullToolBarManager::QtFullToolBarManager(QObject *parent)
     , d_ptr(new QtFullToolBarManagerPrivate)
 {
     d_ptr->q_ptr = this;
+    QtFullToolBarManagerPrivate::liveManagers().append(d_ptr.get());
 }
 
-QtFullToolBarManager::~QtFullToolBarManager() = default;
+QtFullToolBarManager::~QtFullToolBarManager()
+{
+    QtFullToolBarManagerPrivate::liveManagers().removeOne(d_ptr.get());
+}
 
 void QtFullToolBarManager::setMainWindow(QMainWindow *mainWindow)
 {
@@ -1080,7 +1084,13 @@ QMainWindow *QtToolBarManager::mainWindow() const
 void QtToolBarManager::addAction(QAction *action, const QString &category)
 {
     Q_D(QtToolBarManager);
+    QtFullToolBarManagerPrivate *full = QtFullToolBarManagerPrivate::get(d->manager);
+    const bool fresh = action && !full->allActions.contains(action);
+    if (fresh)
+        full->checkCategory("addAction", category);
     d->manager->addAction(action, category);
+    if (fresh && full->allActions.contains(action))
+        full->checkActionName("addAction", action);
 }
 
 void QtToolBarManager::removeAction(QAction *action)
@@ -1092,7 +1102,24 @@ void QtToolBarManager::removeAction(QAction *action)
 void QtToolBarManager::addToolBar(QToolBar *toolBar, const QString &category)
 {
     Q_D(QtToolBarManager);
+    QtFullToolBarManagerPrivate *full = QtFullToolBarManagerPrivate::get(d->manager);
+    if (!toolBar || full->toolBarContents.contains(toolBar)) {
+        d->manager->addDefaultToolBar(toolBar, category);
+        return;
+    }
+    full->checkToolBar("addToolBar", toolBar);
+    full->checkCategory("addToolBar", category);
+    QList<QPointer<QAction>> fresh;
+    const QList<QAction *> actions = toolBar->actions();
+    for (QAction *action : actions) {
+        if (!full->allActions.contains(action))
+            fresh.append(action);
+    }
     d->manager->addDefaultToolBar(toolBar, category);
+    for (const QPointer<QAction> &action : std::as_const(fresh)) {
+        if (action && full->allActions.contains(action.data()))
+            full->checkActionName("addToolBar", action.data());
+    }
 }
 
 void QtToolBarManager::removeToolBar(QToolBar *toolBar)

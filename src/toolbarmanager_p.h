@@ -293,6 +293,21 @@ public:
     QSet<QAction *> requiredSet;
     // Customization is off: no dialog edits, no editing on the toolbars, no user state restored.
     bool customizationLocked = false;
+
+    // The warnings for misuse, in toolbarwarnings.cpp, each given once per manager and cause.
+    // Every internal manager alive, in order of construction.
+    static QList<QtFullToolBarManagerPrivate *> &liveManagers();
+    bool warnOnce(const QString &cause);
+    // The toolbar about to be registered by the operation: managed by another manager, or in
+    // another window than the main window.
+    void checkToolBar(const char *operation, QToolBar *toolBar);
+    // The category given to the operation is empty or blank.
+    void checkCategory(const char *operation, const QString &category);
+    // The action the operation has just registered has the object name of another one.
+    void checkActionName(const char *operation, QAction *action);
+    QSet<QString> warnedMisuses;
+    // A registered action by each object name seen at registration; stale entries are harmless.
+    QHash<QString, QAction *> actionsByFirstName;
     // What the last restore that was not refused could not find, and what it added.
     QtToolBarManager::RestoreReport restoreReport;
 

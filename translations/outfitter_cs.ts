@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Načíst rozvržení</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Nové panely nástrojů vyžadují hlavní okno aplikace.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

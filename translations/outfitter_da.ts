@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Indlæs layout</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Nye værktøjslinjer kræver programmets hovedvindue.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

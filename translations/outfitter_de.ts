@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Layout laden</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Neue Werkzeugleisten brauchen das Hauptfenster der Anwendung.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Cargar diseño</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Las barras de herramientas nuevas necesitan la ventana principal de la aplicación.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

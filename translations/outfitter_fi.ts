@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Lataa asettelu</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Uudet työkalurivit tarvitsevat sovelluksen pääikkunan.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

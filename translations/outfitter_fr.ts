@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Charger la disposition</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Les nouvelles barres d’outils nécessitent la fenêtre principale de l’application.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Elrendezés betöltése</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Az új eszköztárakhoz szükség van az alkalmazás főablakára.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

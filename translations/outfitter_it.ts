@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Carica layout</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Le nuove barre degli strumenti richiedono la finestra principale dell’applicazione.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>レイアウトを読み込む</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>新しいツールバーにはアプリケーションのメインウィンドウが必要です。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

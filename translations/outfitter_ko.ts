@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>레이아웃 불러오기</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>새 도구 모음에는 응용 프로그램의 주 창이 필요합니다.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Last inn oppsett</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Nye verktøylinjer krever programmets hovedvindu.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Indeling laden</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Nieuwe werkbalken hebben het hoofdvenster van de toepassing nodig.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Wczytaj układ</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Nowe paski narzędzi wymagają głównego okna aplikacji.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

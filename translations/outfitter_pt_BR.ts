@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Carregar layout</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Novas barras de ferramentas precisam da janela principal do aplicativo.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

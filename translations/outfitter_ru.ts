@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Загрузить раскладку</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Для новых панелей инструментов нужно главное окно приложения.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Läs in layout</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Nya verktygsfält kräver programmets huvudfönster.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

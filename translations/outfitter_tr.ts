@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Düzeni yükle</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Yeni araç çubukları uygulamanın ana penceresini gerektirir.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

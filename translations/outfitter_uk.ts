@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Завантажити розкладку</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Для нових панелей інструментів потрібне головне вікно програми.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

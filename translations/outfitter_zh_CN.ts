@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>加载布局</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>新建工具栏需要应用程序的主窗口。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>載入版面配置</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>新增工具列需要應用程式的主視窗。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
