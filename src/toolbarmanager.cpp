@@ -1086,11 +1086,13 @@ void QtToolBarManager::addAction(QAction *action, const QString &category)
     Q_D(QtToolBarManager);
     QtFullToolBarManagerPrivate *full = QtFullToolBarManagerPrivate::get(d->manager);
     const bool fresh = action && !full->allActions.contains(action);
-    if (fresh)
-        full->checkCategory("addAction", category);
+    const QPointer<QtFullToolBarManager> alive(d->manager);
     d->manager->addAction(action, category);
-    if (fresh && full->allActions.contains(action))
+    // Only what the manager took: an ignored argument stays silent.
+    if (fresh && alive && full->allActions.contains(action)) {
+        full->checkCategory("addAction", category);
         full->checkActionName("addAction", action);
+    }
 }
 
 void QtToolBarManager::removeAction(QAction *action)
@@ -1107,15 +1109,20 @@ void QtToolBarManager::addToolBar(QToolBar *toolBar, const QString &category)
         d->manager->addDefaultToolBar(toolBar, category);
         return;
     }
-    full->checkToolBar("addToolBar", toolBar);
-    full->checkCategory("addToolBar", category);
     QList<QPointer<QAction>> fresh;
     const QList<QAction *> actions = toolBar->actions();
     for (QAction *action : actions) {
         if (!full->allActions.contains(action))
             fresh.append(action);
     }
+    // Registering rebuilds the toolbar, which runs the application's code.
+    const QPointer<QtFullToolBarManager> alive(d->manager);
+    const QPointer<QToolBar> added(toolBar);
     d->manager->addDefaultToolBar(toolBar, category);
+    if (!alive || !added || !full->toolBarContents.contains(toolBar))
+        return;
+    full->checkToolBar("addToolBar", toolBar);
+    full->checkCategory("addToolBar", category);
     for (const QPointer<QAction> &action : std::as_const(fresh)) {
         if (action && full->allActions.contains(action.data()))
             full->checkActionName("addToolBar", action.data());
