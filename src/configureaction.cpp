@@ -185,5 +185,10 @@ QAction *Outfitter::createConfigureAction(
     // The short form gives the toolbars' context menu its entry as well.
     if (manager && !manager->configureAction())
         manager->setConfigureAction(action);
+    if (manager) {
+        QtToolBarManagerPrivate *d = QtToolBarManagerPrivate::get(manager);
+        d->madeConfigureActions.append(action);
+        d->holdConfigureActions();
+    }
     return action;
 }

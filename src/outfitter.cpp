@@ -226,6 +226,7 @@ void OutfitterPrivate::removeEntry(ToolBarEntry *entry)
 
 void OutfitterPrivate::clearAll()
 {
+    releaseReadOnly();
     forEachComponent([](OutfitterComponent &c) { c.workingCopyDropped(); });
     ui.actionTree->clear();
     ui.toolBarList->clear();
@@ -268,6 +269,7 @@ void OutfitterPrivate::fillAll()
     QtFullToolBarManager *manager = toolBarManager.data();
     if (!manager)
         return;
+    readOnly = QtFullToolBarManagerPrivate::get(manager)->customizationLocked;
 
     auto *separatorItem = new QTreeWidgetItem(ui.actionTree);
     separatorItem->setText(0, separatorText);
@@ -340,6 +342,7 @@ void OutfitterPrivate::fillAll()
         ui.toolBarList->sortItems(Qt::AscendingOrder);
     updateButtons();
     forEachComponent([](OutfitterComponent &c) { c.workingCopyLoaded(); });
+    holdReadOnly();
 }
 
 void OutfitterPrivate::updateButtons()
@@ -352,7 +355,13 @@ void OutfitterPrivate::updateButtons()
     const bool keepsRemoval = !removable || mayRemoveEntry(currentEntry);
     const bool keepsTaking = row < 0 || mayTakeFromCurrent(row);
 
-    ui.newButton->setEnabled(hasManager);
+    // Apply could not place a new toolbar anywhere.
+    const bool hasWindow = hasManager && toolBarManager->mainWindow();
+    ui.newButton->setEnabled(hasWindow);
+    showRefusal(ui.newButton,
+        !hasManager || hasWindow ? QString()
+                                 : QCoreApplication::translate("Outfitter",
+                                     "New toolbars need the application's main window."));
     ui.removeButton->setEnabled(removable && keepsRemoval);
     ui.renameButton->setEnabled(removable);
     ui.upButton->setEnabled(hasManager && row > 0);
@@ -368,6 +377,7 @@ void OutfitterPrivate::updateButtons()
             : QCoreApplication::translate("Outfitter", "This action must stay on a toolbar."));
     ui.rightButton->setEnabled(hasManager && currentActionItem && currentEntry);
     forEachComponent([](OutfitterComponent &c) { c.buttonsUpdated(); });
+    holdReadOnly();
 }
 
 bool OutfitterPrivate::mayTakeFromCurrent(int row) const
@@ -782,7 +792,7 @@ void OutfitterPrivate::applyClicked()
     // works on is still there, and the loops walk copies.
     QPointer<Outfitter> dialog(q);
     QPointer<QtFullToolBarManager> manager = toolBarManager;
-    if (!manager)
+    if (!manager || readOnly)
         return;
     const auto stillHere = [&dialog, &manager]() { return dialog && manager; };
 

@@ -172,6 +172,14 @@ public:
     // Returns the required actions still registered, in the order given.
     QList<QAction *> requiredActions() const;
 
+    // Turns customization off (or back on): the configure actions disabled with a tool tip, the
+    // context menu without its customizing entries, no editing on the toolbars, a dialog shown
+    // read-only, and neither the auto-save nor loadLayout() restores the user's toolbars. Call it
+    // before setAutoSaveSettings(). resetToDefaults(), restoreState() and importLayout() still work.
+    void setCustomizationLocked(bool locked);
+    // Returns whether customization is locked; false by default.
+    bool isCustomizationLocked() const;
+
 private:
     std::unique_ptr<QtToolBarManagerPrivate> d_ptr;
     Q_DECLARE_PRIVATE(QtToolBarManager)

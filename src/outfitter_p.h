@@ -271,6 +271,10 @@ public:
     // Grows the dialog, at its first show, until its texts have the room they ask for.
     void fitFirstSize();
     void updateButtons();
+    // In outfitterreadonly.cpp: disables every widget but Cancel while the dialog is read-only,
+    // and gives them back once the working copy is dropped.
+    void holdReadOnly();
+    void releaseReadOnly();
     void actionDestroyed(QAction *action) override;
     bool holdsWorkingCopy() const override { return true; }
     void dropWidgetAction(ToolBarEntry *entry, QAction *action);
@@ -466,6 +470,11 @@ public:
     // Run once, at the first show, after the dialog has its first size: whoever made the dialog
     // places it there (the configure action beside its main window).
     std::function<void()> placeAtFirstShow;
+    // The working copy was loaded while the manager's customization was locked: nothing may
+    // change it, and Apply writes nothing.
+    bool readOnly = false;
+    // The widgets the read-only dialog disabled, to enable again when the working copy goes.
+    QList<QPointer<QWidget>> disabledForReadOnly;
 };
 
 #endif // OUTFITTER_P_H

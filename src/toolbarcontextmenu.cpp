@@ -117,6 +117,9 @@ QMenu *ToolBarContextMenu::createMenu(QToolBar *toolBar, const QPoint &pos)
         menu = new QMenu(window);
     if (!target || !manager->toolBarsActions().contains(target))
         return menu;
+    // Customization off: the window's own entries only.
+    if (QtFullToolBarManagerPrivate::get(manager)->customizationLocked)
+        return menu;
     if (!menu->isEmpty())
         menu->addSeparator();
 

@@ -71,7 +71,8 @@ bool ToolBarEditing::isActive() const
     const QtFullToolBarManagerPrivate *d = QtFullToolBarManagerPrivate::get(manager);
     // The dialog's working copy must stay what the toolbars show; and the lock that keeps the
     // toolbars in place keeps their contents too.
-    return !d->holdsWorkingCopy() && !ToolBarStyling::isLocked(d->toolBarContents.keys());
+    return !d->customizationLocked && !d->holdsWorkingCopy()
+        && !ToolBarStyling::isLocked(d->toolBarContents.keys());
 }
 
 QToolBar *ToolBarEditing::managedToolBarOf(QWidget *widget) const

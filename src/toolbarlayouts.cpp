@@ -114,6 +114,8 @@ bool QtToolBarManager::loadLayout(const QString &name)
     Q_D(QtToolBarManager);
     if (!layoutSettings(d, "loadLayout"))
         return false;
+    if (isCustomizationLocked())
+        return false; // a layout is the user's
     const QByteArray document = ToolBarLayout::stored(this, name);
     if (document.isEmpty() || !importLayout(document))
         return false;

@@ -570,9 +570,13 @@ QtFullToolBarManager::QtFullToolBarManager(QObject *parent)
     , d_ptr(new QtFullToolBarManagerPrivate)
 {
     d_ptr->q_ptr = this;
+    QtFullToolBarManagerPrivate::liveManagers().append(d_ptr.get());
 }
 
-QtFullToolBarManager::~QtFullToolBarManager() = default;
+QtFullToolBarManager::~QtFullToolBarManager()
+{
+    QtFullToolBarManagerPrivate::liveManagers().removeOne(d_ptr.get());
+}
 
 void QtFullToolBarManager::setMainWindow(QMainWindow *mainWindow)
 {
@@ -1080,7 +1084,15 @@ QMainWindow *QtToolBarManager::mainWindow() const
 void QtToolBarManager::addAction(QAction *action, const QString &category)
 {
     Q_D(QtToolBarManager);
+    QtFullToolBarManagerPrivate *full = QtFullToolBarManagerPrivate::get(d->manager);
+    const bool fresh = action && !full->allActions.contains(action);
+    const QPointer<QtFullToolBarManager> alive(d->manager);
     d->manager->addAction(action, category);
+    // Only what the manager took: an ignored argument stays silent.
+    if (fresh && alive && full->allActions.contains(action)) {
+        full->checkCategory("addAction", category);
+        full->checkActionName("addAction", action);
+    }
 }
 
 void QtToolBarManager::removeAction(QAction *action)
@@ -1092,7 +1104,29 @@ void QtToolBarManager::removeAction(QAction *action)
 void QtToolBarManager::addToolBar(QToolBar *toolBar, const QString &category)
 {
     Q_D(QtToolBarManager);
+    QtFullToolBarManagerPrivate *full = QtFullToolBarManagerPrivate::get(d->manager);
+    if (!toolBar || full->toolBarContents.contains(toolBar)) {
+        d->manager->addDefaultToolBar(toolBar, category);
+        return;
+    }
+    QList<QPointer<QAction>> fresh;
+    const QList<QAction *> actions = toolBar->actions();
+    for (QAction *action : actions) {
+        if (!full->allActions.contains(action))
+            fresh.append(action);
+    }
+    // Registering rebuilds the toolbar, which runs the application's code.
+    const QPointer<QtFullToolBarManager> alive(d->manager);
+    const QPointer<QToolBar> added(toolBar);
     d->manager->addDefaultToolBar(toolBar, category);
+    if (!alive || !added || !full->toolBarContents.contains(toolBar))
+        return;
+    full->checkToolBar("addToolBar", toolBar);
+    full->checkCategory("addToolBar", category);
+    for (const QPointer<QAction> &action : std::as_const(fresh)) {
+        if (action && full->allActions.contains(action.data()))
+            full->checkActionName("addToolBar", action.data());
+    }
 }
 
 void QtToolBarManager::removeToolBar(QToolBar *toolBar)
@@ -1146,6 +1180,7 @@ void QtToolBarManager::setConfigureAction(QAction *action)
     d->configureAction = action;
     if (d->contextMenu)
         d->contextMenu->setConfigureAction(action);
+    d->holdConfigureActions();
 }
 
 QAction *QtToolBarManager::configureAction() const

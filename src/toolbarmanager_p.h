@@ -291,6 +291,23 @@ public:
     // The required actions, in the order the application gave them, and as a set.
     QList<QAction *> requiredActions;
     QSet<QAction *> requiredSet;
+    // Customization is off: no dialog edits, no editing on the toolbars, no user state restored.
+    bool customizationLocked = false;
+
+    // The warnings for misuse, in toolbarwarnings.cpp, each given once per manager and cause.
+    // Every internal manager alive, in order of construction.
+    static QList<QtFullToolBarManagerPrivate *> &liveManagers();
+    bool warnOnce(const QString &cause);
+    // The toolbar about to be registered by the operation: managed by another manager, or in
+    // another window than the main window.
+    void checkToolBar(const char *operation, QToolBar *toolBar);
+    // The category given to the operation is empty or blank.
+    void checkCategory(const char *operation, const QString &category);
+    // The action the operation has just registered has the object name of another one.
+    void checkActionName(const char *operation, QAction *action);
+    QSet<QString> warnedMisuses;
+    // A registered action by each object name seen at registration; stale entries are harmless.
+    QHash<QString, QAction *> actionsByFirstName;
     // What the last restore that was not refused could not find, and what it added.
     QtToolBarManager::RestoreReport restoreReport;
 
@@ -429,6 +446,18 @@ public:
     mutable QSet<QByteArray> layoutWarnings;
     // Present while editing on the toolbars themselves is enabled.
     std::unique_ptr<ToolBarEditing> editing;
+    // The actions Outfitter::createConfigureAction() made for this manager.
+    QList<QPointer<QAction>> madeConfigureActions;
+    // The configure actions the lock of customization disabled, with what to give them back.
+    struct HeldAction
+    {
+        QPointer<QAction> action;
+        bool enabled = true;
+        QString toolTip;
+    };
+    QList<HeldAction> heldConfigureActions;
+    // Disables the configure actions while customization is locked, and gives the others back.
+    void holdConfigureActions();
 };
 
 #endif // TOOLBARMANAGER_P_H

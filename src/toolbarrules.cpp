@@ -1,14 +1,17 @@
 // The rules an application sets on its toolbars: required actions, which always stand on at
-// least one managed toolbar whatever the user, a restore or an applied dialog does.
+// least one managed toolbar whatever the user, a restore or an applied dialog does, and the lock
+// that turns customization off.
 
 #include "toolbarmanager_p.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 #include <QToolBar>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -144,4 +147,54 @@ QList<QAction *> QtToolBarManager::requiredActions() const
 {
     Q_D(const QtToolBarManager);
     return QtFullToolBarManagerPrivate::get(d->manager)->requiredActions;
+}
+
+void QtToolBarManagerPrivate::holdConfigureActions()
+{
+    const bool locked = QtFullToolBarManagerPrivate::get(manager)->customizationLocked;
+    QSet<QAction *> wanted;
+    if (locked) {
+        if (configureAction)
+            wanted.insert(configureAction.data());
+        for (const QPointer<QAction> &made : std::as_const(madeConfigureActions)) {
+            if (made)
+                wanted.insert(made.data());
+        }
+    }
+    // Those no longer held get back what they had; a destroyed one is forgotten.
+    QSet<QAction *> held;
+    const QList<HeldAction> before = std::exchange(heldConfigureActions, {});
+    for (const HeldAction &entry : before) {
+        if (!entry.action)
+            continue;
+        if (wanted.contains(entry.action.data())) {
+            heldConfigureActions.append(entry);
+            held.insert(entry.action.data());
+            continue;
+        }
+        entry.action->setToolTip(entry.toolTip);
+        entry.action->setEnabled(entry.enabled);
+    }
+    const QString reason = QCoreApplication::translate(
+        "QtToolBarManager", "Customizing the toolbars has been turned off.");
+    for (QAction *action : std::as_const(wanted)) {
+        if (held.contains(action))
+            continue;
+        heldConfigureActions.append({ action, action->isEnabled(), action->toolTip() });
+        action->setEnabled(false);
+        action->setToolTip(reason);
+    }
+}
+
+void QtToolBarManager::setCustomizationLocked(bool locked)
+{
+    Q_D(QtToolBarManager);
+    QtFullToolBarManagerPrivate::get(d->manager)->customizationLocked = locked;
+    d->holdConfigureActions();
+}
+
+bool QtToolBarManager::isCustomizationLocked() const
+{
+    Q_D(const QtToolBarManager);
+    return QtFullToolBarManagerPrivate::get(d->manager)->customizationLocked;
 }

@@ -42,6 +42,56 @@ void writeOut(QSettings &settings, QSettings::Status before)
         qUtf8Printable(fileName));
 }
 
+// Whether the application named itself: Qt names it after the executable otherwise.
+bool hasOwnApplicationName()
+{
+    const QString name = QCoreApplication::applicationName();
+    if (name.isEmpty())
+        return false;
+    const QStringList paths
+        = { QCoreApplication::applicationFilePath(), QCoreApplication::arguments().value(0) };
+    for (const QString &path : paths) {
+        const QFileInfo file(path);
+        if (name == file.fileName() || name == file.completeBaseName() || name == file.baseName())
+            return false;
+    }
+    return true;
+}
+
+// Settings in "Unknown Organization", or under an executable's name: an oversight.
+void checkApplicationNames(QtFullToolBarManagerPrivate *manager)
+{
+    if (!QCoreApplication::organizationName().isEmpty()
+        || !QCoreApplication::organizationDomain().isEmpty() || hasOwnApplicationName())
+        return;
+    if (manager->warnOnce(QStringLiteral("application names"))) {
+        qWarning("QtToolBarManager::setAutoSaveSettings(): the application has neither an "
+                 "organization name nor domain, nor a name of its own; set them on "
+                 "QCoreApplication before, or the settings land in a file no one expects");
+    }
+}
+
+// Two auto-saves under one group of one file overwrite each other.
+void checkSharedGroup(QtFullToolBarManagerPrivate *manager, const ToolBarSettings *settings)
+{
+    const QList<QtFullToolBarManagerPrivate *> &managers
+        = QtFullToolBarManagerPrivate::liveManagers();
+    for (const QtFullToolBarManagerPrivate *other : managers) {
+        auto *publicOther = qobject_cast<QtToolBarManager *>(other->q_ptr->parent());
+        QtToolBarManagerPrivate *record = QtToolBarManagerPrivate::get(publicOther);
+        if (other == manager || !record || !record->settings || !record->settings->window()
+            || record->settings->group() != settings->group()
+            || record->settings->fileName() != settings->fileName())
+            continue;
+        if (manager->warnOnce(QStringLiteral("shared group ") + settings->group())) {
+            qWarning("QtToolBarManager::setAutoSaveSettings(): another manager already saves "
+                     "under the group '%s' of '%s'; give each manager a group of its own",
+                qUtf8Printable(settings->group()), qUtf8Printable(settings->fileName()));
+        }
+        return;
+    }
+}
+
 } // namespace
 
 ToolBarSettings::ToolBarSettings(
@@ -51,6 +101,7 @@ ToolBarSettings::ToolBarSettings(
     , mainWindow(window)
     , watchedWindow(window)
     , settingsGroup(group)
+    , settingsFile(QSettings().fileName())
     , stateVersion(version)
 {
     window->installEventFilter(this);
@@ -81,7 +132,9 @@ void ToolBarSettings::restore()
     // application's slots, which may replace these settings (setAutoSaveSettings() again) or
     // delete the window.
     const QPointer<ToolBarSettings> self(this);
-    if (!toolBars.isEmpty() && !publicManager->restoreState(toolBars, stateVersion) && self)
+    // Locked, the user's toolbars stay saved for when customization is back, and unused.
+    if (!toolBars.isEmpty() && !publicManager->isCustomizationLocked()
+        && !publicManager->restoreState(toolBars, stateVersion) && self)
         publicManager->resetToDefaults();
     if (!self || !mainWindow)
         return;
@@ -116,7 +169,8 @@ void ToolBarSettings::write(bool withWindow)
     QSettings settings;
     const QSettings::Status before = settings.status();
     settings.beginGroup(settingsGroup);
-    settings.setValue(QLatin1String(ToolBarsKey), publicManager->saveState(stateVersion));
+    if (!publicManager->isCustomizationLocked())
+        settings.setValue(QLatin1String(ToolBarsKey), publicManager->saveState(stateVersion));
     if (withWindow) {
         settings.setValue(QLatin1String(WindowStateKey), mainWindow->saveState(stateVersion));
         settings.setValue(QLatin1String(GeometryKey), mainWindow->saveGeometry());
@@ -179,6 +233,9 @@ void QtToolBarManager::setAutoSaveSettings(const QString &group, int version)
     // The old settings go first, so that only one object watches the window.
     d->settings.reset();
     d->settings = std::make_unique<ToolBarSettings>(this, window, group, version);
+    QtFullToolBarManagerPrivate *full = QtFullToolBarManagerPrivate::get(d->manager);
+    checkApplicationNames(full);
+    checkSharedGroup(full, d->settings.get());
     d->settings->restore();
 }
 

@@ -48,6 +48,8 @@ public:
     QMainWindow *window() const { return mainWindow.data(); }
     QString group() const { return settingsGroup; }
     int version() const { return stateVersion; }
+    // The file of the settings, as QSettings() named it when this object was made.
+    QString fileName() const { return settingsFile; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -67,6 +69,7 @@ private:
     // For comparisons only: events still arrive while the window is being destroyed.
     QObject *watchedWindow;
     QString settingsGroup;
+    QString settingsFile;
     int stateVersion;
     // Single shot, interval 0: Qt shows a toolbar added to a visible window from a queued call,
     // and the window's state records it hidden until then.

@@ -27,6 +27,7 @@ QColor textColor(const QVariant &value)
 void DialogFixture::makeMainWindow(QMainWindow *window)
 {
     mainWindow = window ? window : new QMainWindow;
+    failOnMisuseWarnings();
 }
 
 QAction *DialogFixture::addAction(const char *name, const QString &text)

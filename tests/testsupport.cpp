@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QMainWindow>
+#include <QRegularExpression>
 #include <QStringList>
 #include <QTest>
 #include <QToolBar>
@@ -48,7 +49,50 @@ void dropNotes(QtMsgType type, const QMessageLogContext &context, const QString 
         handlerBeforeNotes(type, context, message);
 }
 
+QtMessageHandler handlerBeforeMisuse = nullptr;
+QStringList expectedMisuses;
+int checkingMisuse = 0;
+
+// The library's warnings for misuse; correct use never raises them.
+bool isMisuseWarning(const QString &message)
+{
+    static const QRegularExpression misuse(QStringLiteral(
+        "^QtToolBarManager::(addToolBar|addAction|setAutoSaveSettings)\\(\\): (the toolbar .* is "
+        "already managed by another manager|the toolbar .* is not in the main window|the actions "
+        ".* have the same object name|the category .* is empty or blank|the application has "
+        "neither an organization name|another manager already saves under the group)"));
+    return misuse.match(message).hasMatch();
+}
+
+void checkMisuse(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // A handler installed over this one and restored out of order must not make a loop.
+    if (checkingMisuse > 0)
+        return;
+    ++checkingMisuse;
+    if (type == QtWarningMsg && isMisuseWarning(message) && !expectedMisuses.removeOne(message))
+        QTest::qFail(qPrintable(QStringLiteral("unexpected warning for misuse: ") + message),
+            __FILE__, __LINE__);
+    if (handlerBeforeMisuse)
+        handlerBeforeMisuse(type, context, message);
+    --checkingMisuse;
+}
+
 } // namespace
+
+void failOnMisuseWarnings()
+{
+    const QtMessageHandler previous = qInstallMessageHandler(checkMisuse);
+    if (previous != checkMisuse)
+        handlerBeforeMisuse = previous;
+}
+
+void expectMisuseWarning(const QString &message)
+{
+    failOnMisuseWarnings();
+    expectedMisuses.append(message);
+    QTest::ignoreMessage(QtWarningMsg, qPrintable(message));
+}
 
 void dropOffscreenNotes(const QStringList &features)
 {
@@ -66,6 +110,7 @@ void keepOffscreenNotes()
 QToolBar *addFilledToolBar(
     QMainWindow *window, const QString &name, const QString &title, const QList<QAction *> &actions)
 {
+    failOnMisuseWarnings();
     auto *toolBar = new QToolBar(window);
     if (!title.isNull())
         toolBar->setWindowTitle(title);

@@ -36,6 +36,11 @@ bool showWindow(QWidget *window);
 // from this call on, the warnings naming these features (say "raise()") are dropped, and every
 // other message goes on to the handler installed before (QtTest's, which fails the test on a
 // warning). keepOffscreenNotes() puts that handler back.
+// The library's warnings for misuse fail the test from this call on (fixtures make it), unless
+// announced with expectMisuseWarning(), which also tells QtTest to ignore the message.
+void failOnMisuseWarnings();
+void expectMisuseWarning(const QString &message);
+
 void dropOffscreenNotes(const QStringList &features);
 void keepOffscreenNotes();
 

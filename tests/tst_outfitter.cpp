@@ -890,10 +890,11 @@ void tst_Outfitter::managerWithoutToolBars()
     QVERIFY(!d->widgetActionToEntry.value(&loose));
     QVERIFY(d->entryToWidgetActions.isEmpty());
 
-    // With no toolbar current, nothing forbids Remove and Rename; nothing can be moved.
+    // With no toolbar current, nothing forbids Remove and Rename; nothing can be moved. New
+    // needs a main window, which this manager lacks.
     const char *const buttons[] = { "newButton", "removeButton", "renameButton", "upButton",
         "downButton", "leftButton", "rightButton" };
-    const bool enabled[] = { true, true, true, false, false, false, false };
+    const bool enabled[] = { false, true, true, false, false, false, false };
     for (int i = 0; i < 7; ++i)
         QVERIFY2(child<QToolButton>(buttons[i])->isEnabled() == enabled[i], buttons[i]);
 

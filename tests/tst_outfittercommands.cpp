@@ -3,6 +3,7 @@
 
 #include "dialogfixture.h"
 #include "invariants.h"
+#include "outfitter_p.h"
 #include "testsupport.h"
 #include "toolbarmanager_p.h"
 
@@ -1101,13 +1102,17 @@ void tst_OutfitterCommands::restoreAllSkipsLateDefaultToolBar()
     QVERIFY(mine.isNull());
 }
 
-// Without a main window the manager creates no toolbar; the entry made with New then stays a
-// list item that no later Apply creates, and removing it leaves nothing behind.
+// Without a main window the manager creates no toolbar, so New is disabled and says why; an
+// entry made all the same stays a list item that no later Apply creates, and removing it leaves
+// nothing behind.
 void tst_OutfitterCommands::applyWithoutMainWindow()
 {
     manager->setMainWindow(nullptr);
     QVERIFY(openDialog());
-    QTest::mouseClick(newButton(), Qt::LeftButton);
+    QVERIFY(!newButton()->isEnabled());
+    QCOMPARE(
+        newButton()->toolTip(), QStringLiteral("New toolbars need the application's main window."));
+    OutfitterPrivate::get(dialog)->newClicked();
     QCOMPARE(
         typeName(toolBarList()->currentItem(), QStringLiteral("Orphan")), QStringLiteral("Orphan"));
     chooseTreeItem(QStringLiteral("Delta"));

@@ -175,6 +175,10 @@ public:
         manager->addAction(a[8], QStringLiteral("Edit"));
         manager->addAction(a[9], QStringLiteral("Edit"));
         manager->addAction(a[10], QStringLiteral("Tools && &More"));
+        // An empty category is a misuse the manager warns of, and lists all the same.
+        expectMisuseWarning(QStringLiteral(
+            "QtToolBarManager::addAction(): the category '' is empty or blank; give every action "
+            "a category the user can read"));
         manager->addAction(a[11], QString());
         manager->addAction(a[13], QStringLiteral("Tools && &More"));
         QToolBar *custom = full->createToolBar(QStringLiteral("Mine"));

@@ -653,6 +653,7 @@ void tst_ToolBarEditing::suspended_data()
     QTest::addColumn<QString>("cause");
     QTest::newRow("a dialog for this manager is shown") << "dialog";
     QTest::newRow("toolbar positions locked") << "locked";
+    QTest::newRow("customization locked") << "customization";
 }
 
 // No drag starts and the menu offers no edits while suspended; both come back afterwards.
@@ -675,6 +676,8 @@ void tst_ToolBarEditing::suspended()
         dialog.reset(new Outfitter(window.get()));
         dialog->setToolBarManager(manager);
         QVERIFY(showWindow(dialog.get()));
+    } else if (cause == QLatin1String("customization")) {
+        manager->setCustomizationLocked(true);
     } else {
         ToolBarStyling::setLocked(manager->toolBars(), true);
     }
@@ -689,6 +692,8 @@ void tst_ToolBarEditing::suspended()
 
     if (dialog)
         dialog->hide();
+    else if (cause == QLatin1String("customization"))
+        manager->setCustomizationLocked(false);
     else
         edit->setMovable(true); // one toolbar free is no lock
     QVERIFY(editing()->isActive());

@@ -1910,6 +1910,11 @@ void tst_QtToolBarManager::toolBarInTwoManagers()
     QtToolBarManager second;
     QtFullToolBarManager *other = QtToolBarManagerPrivate::get(&second)->manager;
     second.setMainWindow(w.mainWindow);
+    expectMisuseWarning(
+        QStringLiteral("QtToolBarManager::addToolBar(): the toolbar '%1' is already "
+                       "managed by another manager; each toolbar must have one "
+                       "manager")
+            .arg(w.toolBar1->objectName()));
     second.addToolBar(w.toolBar1, QStringLiteral("Main"));
     QtFullToolBarManagerPrivate *otherD = QtFullToolBarManagerPrivate::get(other);
     QCOMPARE(otherD->toolBarContentsWithSeparators.value(w.toolBar1).at(1), w.separator1.data());

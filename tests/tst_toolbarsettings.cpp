@@ -426,9 +426,11 @@ void tst_ToolBarSettings::groupAndVersionAreKept()
     QCOMPARE(settings.childGroups(), QStringList { QStringLiteral("Editor") });
 
     // Read back with the same version: File holds Save alone.
-    Application same;
-    same.manager->setAutoSaveSettings(QStringLiteral("Editor/Bars"), 7);
-    QCOMPARE(same.fileToolBar->actions(), QList<QAction *> { same.save });
+    {
+        Application same;
+        same.manager->setAutoSaveSettings(QStringLiteral("Editor/Bars"), 7);
+        QCOMPARE(same.fileToolBar->actions(), QList<QAction *> { same.save });
+    }
     // With another one, the bytes are refused.
     Application other;
     other.manager->setAutoSaveSettings(QStringLiteral("Editor/Bars"), 8);
@@ -563,23 +565,25 @@ void tst_ToolBarSettings::resetToDefaultsWithoutToolBars()
 
 void tst_ToolBarSettings::windowStateWaitsForTheToolBarsShown()
 {
-    Application app;
-    app.window->show();
-    app.manager->setAutoSaveSettings();
-    Outfitter dialog(app.window.get());
-    dialog.setToolBarManager(app.manager);
-    dialog.show();
-    makeCustomToolBar(&dialog);
-    part<QPushButton>(&dialog, "applyButton")->click();
-    // The configuration at once; the window still has the new toolbar hidden, so its state waits.
-    QCOMPARE(storedToolBars(), app.manager->saveState());
-    QVERIFY(storedWindowState().isEmpty());
-    QToolBar *custom = app.window->findChild<QToolBar *>(QStringLiteral("_Custom_Toolbar_1"));
-    QVERIFY(custom);
-    QTRY_VERIFY(!storedWindowState().isEmpty());
-    QVERIFY(custom->isVisible());
-    QCOMPARE(storedWindowState(), app.window->saveState());
-
+    {
+        Application app;
+        app.window->show();
+        app.manager->setAutoSaveSettings();
+        Outfitter dialog(app.window.get());
+        dialog.setToolBarManager(app.manager);
+        dialog.show();
+        makeCustomToolBar(&dialog);
+        part<QPushButton>(&dialog, "applyButton")->click();
+        // The configuration at once; the window still has the new toolbar hidden, so its state
+        // waits.
+        QCOMPARE(storedToolBars(), app.manager->saveState());
+        QVERIFY(storedWindowState().isEmpty());
+        QToolBar *custom = app.window->findChild<QToolBar *>(QStringLiteral("_Custom_Toolbar_1"));
+        QVERIFY(custom);
+        QTRY_VERIFY(!storedWindowState().isEmpty());
+        QVERIFY(custom->isVisible());
+        QCOMPARE(storedWindowState(), app.window->saveState());
+    }
     // Read back, the new toolbar is shown.
     Application second;
     second.manager->setAutoSaveSettings();
@@ -590,21 +594,22 @@ void tst_ToolBarSettings::windowStateWaitsForTheToolBarsShown()
 
 void tst_ToolBarSettings::appliesBeforeTheEventLoopSaveTheLast()
 {
-    Application app;
-    app.window->show();
-    app.manager->setAutoSaveSettings();
-    Outfitter dialog(app.window.get());
-    dialog.setToolBarManager(app.manager);
-    dialog.show();
-    makeCustomToolBar(&dialog);
-    part<QPushButton>(&dialog, "applyButton")->click();
-    part<QToolButton>(&dialog, "newButton")->click();
-    part<QPushButton>(&dialog, "applyButton")->click();
-    QCOMPARE(storedToolBars(), app.manager->saveState());
-    QVERIFY(storedWindowState().isEmpty());
-    QTRY_VERIFY(!storedWindowState().isEmpty());
-    QCOMPARE(storedWindowState(), app.window->saveState());
-
+    {
+        Application app;
+        app.window->show();
+        app.manager->setAutoSaveSettings();
+        Outfitter dialog(app.window.get());
+        dialog.setToolBarManager(app.manager);
+        dialog.show();
+        makeCustomToolBar(&dialog);
+        part<QPushButton>(&dialog, "applyButton")->click();
+        part<QToolButton>(&dialog, "newButton")->click();
+        part<QPushButton>(&dialog, "applyButton")->click();
+        QCOMPARE(storedToolBars(), app.manager->saveState());
+        QVERIFY(storedWindowState().isEmpty());
+        QTRY_VERIFY(!storedWindowState().isEmpty());
+        QCOMPARE(storedWindowState(), app.window->saveState());
+    }
     Application second;
     second.manager->setAutoSaveSettings();
     for (const char *name : { "_Custom_Toolbar_1", "_Custom_Toolbar_2" }) {
@@ -746,6 +751,12 @@ void tst_ToolBarSettings::failedSaveWarnsOnce()
     }
     Application app;
     app.window->show();
+    // The name is the executable's: no name of its own.
+    if (!organization)
+        expectMisuseWarning(QStringLiteral(
+            "QtToolBarManager::setAutoSaveSettings(): the application has neither an organization "
+            "name nor domain, nor a name of its own; set them on QCoreApplication before, or the "
+            "settings land in a file no one expects"));
     app.manager->setAutoSaveSettings();
     QTest::ignoreMessage(QtWarningMsg,
         qPrintable(QStringLiteral("QtToolBarManager::saveSettings(): cannot write the settings "
@@ -776,6 +787,11 @@ void tst_ToolBarSettings::savedWithoutAnOrganizationName()
     QCoreApplication::setOrganizationName(QString());
     Application app;
     app.window->show();
+    // Misuse, as the application's name is the executable's: warned, and the settings work.
+    expectMisuseWarning(QStringLiteral(
+        "QtToolBarManager::setAutoSaveSettings(): the application has neither an organization "
+        "name nor domain, nor a name of its own; set them on QCoreApplication before, or the "
+        "settings land in a file no one expects"));
     app.manager->setAutoSaveSettings();
     QVERIFY(app.manager->restoreState(editedState()));
     app.manager->saveSettings();

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Načíst rozvržení</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Nové panely nástrojů vyžadují hlavní okno aplikace.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>Řádek %1: chybí &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Přizpůsobení panelů nástrojů bylo vypnuto.</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Indlæs layout</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Nye værktøjslinjer kræver programmets hovedvindue.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>Linje %1: &apos;%2&apos; mangler</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Tilpasning af værktøjslinjerne er slået fra.</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Layout laden</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Neue Werkzeugleisten brauchen das Hauptfenster der Anwendung.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>Zeile %1: &apos;%2&apos; fehlt</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Das Anpassen der Werkzeugleisten wurde abgeschaltet.</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Cargar diseño</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Las barras de herramientas nuevas necesitan la ventana principal de la aplicación.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>Línea %1: falta &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>La personalización de las barras de herramientas se ha desactivado.</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Lataa asettelu</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Uudet työkalurivit tarvitsevat sovelluksen pääikkunan.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>Rivi %1: kenttä &apos;%2&apos; puuttuu</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Työkalurivien mukauttaminen on poistettu käytöstä.</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Charger la disposition</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Les nouvelles barres d’outils nécessitent la fenêtre principale de l’application.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>Ligne %1 : &apos;%2&apos; est absent</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>La personnalisation des barres d’outils a été désactivée.</translation>
     </message>
 </context>
 </TS>

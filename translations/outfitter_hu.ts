@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Elrendezés betöltése</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Az új eszköztárakhoz szükség van az alkalmazás főablakára.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>%1. sor: hiányzik a(z) &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Az eszköztárak testreszabása ki van kapcsolva.</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Carica layout</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Le nuove barre degli strumenti richiedono la finestra principale dell’applicazione.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>Riga %1: manca &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>La personalizzazione delle barre degli strumenti è stata disattivata.</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>レイアウトを読み込む</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>新しいツールバーにはアプリケーションのメインウィンドウが必要です。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>%1 行目: &apos;%2&apos; がありません</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>ツールバーのカスタマイズは無効にされています。</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>레이아웃 불러오기</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>새 도구 모음에는 응용 프로그램의 주 창이 필요합니다.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>%1번째 줄: &apos;%2&apos;이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>도구 모음 사용자 지정이 꺼져 있습니다.</translation>
     </message>
 </context>
 </TS>

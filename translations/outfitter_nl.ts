@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Indeling laden</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Nieuwe werkbalken hebben het hoofdvenster van de toepassing nodig.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>Regel %1: &apos;%2&apos; ontbreekt</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Het aanpassen van de werkbalken is uitgeschakeld.</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Wczytaj układ</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Nowe paski narzędzi wymagają głównego okna aplikacji.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>Wiersz %1: brak &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Dostosowywanie pasków narzędzi zostało wyłączone.</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Carregar layout</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Novas barras de ferramentas precisam da janela principal do aplicativo.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>Linha %1: falta &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>A personalização das barras de ferramentas foi desativada.</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Загрузить раскладку</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Для новых панелей инструментов нужно главное окно приложения.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>Строка %1: нет &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Настройка панелей инструментов отключена.</translation>
     </message>
 </context>
 </TS>

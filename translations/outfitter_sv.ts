@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Läs in layout</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Nya verktygsfält kräver programmets huvudfönster.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>Rad %1: &apos;%2&apos; saknas</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Anpassning av verktygsfälten har stängts av.</translation>
     </message>
 </context>
 </TS>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Düzeni yükle</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Yeni araç çubukları uygulamanın ana penceresini gerektirir.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>Satır %1: &apos;%2&apos; eksik</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Araç çubuklarını özelleştirme kapatıldı.</translation>
     </message>
 </context>
 </TS>

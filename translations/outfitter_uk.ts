@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Завантажити розкладку</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>Для нових панелей інструментів потрібне головне вікно програми.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>Рядок %1: немає &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>Налаштування панелей інструментів вимкнено.</translation>
     </message>
 </context>
 </TS>

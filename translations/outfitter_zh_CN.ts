@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>加载布局</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>新建工具栏需要应用程序的主窗口。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>第 %1 行：缺少 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>已关闭工具栏自定义。</translation>
     </message>
 </context>
 </TS>

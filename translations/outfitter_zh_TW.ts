@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>載入版面配置</translation>
     </message>
+    <message>
+        <source>New toolbars need the application&apos;s main window.</source>
+        <translation>新增工具列需要應用程式的主視窗。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
@@ -505,6 +509,10 @@
     <message>
         <source>Line %1: &apos;%2&apos; is missing</source>
         <translation>第 %1 行：缺少 &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>Customizing the toolbars has been turned off.</source>
+        <translation>已關閉工具列自訂。</translation>
     </message>
 </context>
 </TS>

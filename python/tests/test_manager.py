@@ -91,6 +91,19 @@ def test_toolbar_editing(editor):
     assert not editor.file_bar.acceptDrops()
 
 
+def test_customization_locked(editor):
+    manager = editor.manager
+    assert not manager.isCustomizationLocked()
+    configure = QAction('Configure')
+    manager.setConfigureAction(configure)
+    manager.setCustomizationLocked(True)
+    assert manager.isCustomizationLocked()
+    assert not configure.isEnabled()
+    manager.setCustomizationLocked(False)
+    assert not manager.isCustomizationLocked()
+    assert configure.isEnabled()
+    manager.setConfigureAction(None)
+
 def test_reset_to_defaults_drops_custom_toolbars(editor, state_writer):
     manager = editor.manager
     # A custom toolbar, written by the C++ library after a dialog made it.
