@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QListWidgetItem>
+#include <QPalette>
 #include <QSet>
 #include <QShowEvent>
 #include <QToolBar>
@@ -330,9 +331,12 @@ void OutfitterPrivate::fillAll()
         if (it == toolBars.cbegin())
             ui.toolBarList->setCurrentItem(item);
 
-        if (isDefaultEntry(entry))
+        if (!mayChangeEntry(entry))
+            item->setData(Qt::ForegroundRole,
+                ui.toolBarList->palette().color(QPalette::Disabled, QPalette::Text));
+        else if (isDefaultEntry(entry))
             item->setData(Qt::ForegroundRole, QColor(DefaultToolBarColor));
-        else
+        if (!isDefaultEntry(entry))
             item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
 
@@ -351,27 +355,45 @@ void OutfitterPrivate::updateButtons()
 
     const bool keepsRemoval = !removable || mayRemoveEntry(currentEntry);
     const bool keepsTaking = row < 0 || mayTakeFromCurrent(row);
+    const bool changeable = mayChangeEntry(currentEntry);
 
     ui.newButton->setEnabled(hasManager);
     ui.removeButton->setEnabled(removable && keepsRemoval);
     ui.renameButton->setEnabled(removable);
-    ui.upButton->setEnabled(hasManager && row > 0);
-    ui.downButton->setEnabled(hasManager && row >= 0 && row < count - 1);
+    ui.upButton->setEnabled(hasManager && row > 0 && changeable);
+    ui.downButton->setEnabled(hasManager && row >= 0 && row < count - 1 && changeable);
     ui.leftButton->setEnabled(hasManager && row >= 0 && keepsTaking);
+    const QString locked = changeable
+        ? QString()
+        : QCoreApplication::translate("Outfitter", "This toolbar is locked.");
     showRefusal(ui.removeButton,
-        keepsRemoval ? QString()
-                     : QCoreApplication::translate(
-                         "Outfitter", "This toolbar holds an action that must stay on a toolbar."));
+        !changeable ? locked
+            : keepsRemoval
+            ? QString()
+            : QCoreApplication::translate(
+                "Outfitter", "This toolbar holds an action that must stay on a toolbar."));
     showRefusal(ui.leftButton,
-        keepsTaking
+        !changeable ? locked
+            : keepsTaking
             ? QString()
             : QCoreApplication::translate("Outfitter", "This action must stay on a toolbar."));
-    ui.rightButton->setEnabled(hasManager && currentActionItem && currentEntry);
+    showRefusal(ui.upButton, locked);
+    showRefusal(ui.downButton, locked);
+    showRefusal(ui.rightButton, locked);
+    ui.rightButton->setEnabled(hasManager && currentActionItem && currentEntry && changeable);
     forEachComponent([](OutfitterComponent &c) { c.buttonsUpdated(); });
+}
+
+bool OutfitterPrivate::mayChangeEntry(ToolBarEntry *entry) const
+{
+    const QtFullToolBarManagerPrivate *manager = QtFullToolBarManagerPrivate::get(toolBarManager);
+    return !manager || !entry || !manager->isLocked(entry->toolBar());
 }
 
 bool OutfitterPrivate::mayTakeFromCurrent(int row) const
 {
+    if (!mayChangeEntry(currentEntry))
+        return false;
     const QtFullToolBarManagerPrivate *manager = QtFullToolBarManagerPrivate::get(toolBarManager);
     QAction *action = entryToActions.value(currentEntry).value(row, nullptr);
     if (!manager || !manager->isRequired(action))
@@ -386,6 +408,8 @@ bool OutfitterPrivate::mayTakeFromCurrent(int row) const
 
 bool OutfitterPrivate::mayRemoveEntry(ToolBarEntry *entry) const
 {
+    if (!mayChangeEntry(entry))
+        return false;
     const QtFullToolBarManagerPrivate *manager = QtFullToolBarManagerPrivate::get(toolBarManager);
     if (!manager || manager->requiredActions.isEmpty() || !entryToActions.contains(entry))
         return true;
@@ -563,7 +587,7 @@ void OutfitterPrivate::moveCurrentAction(int offset)
         return;
     const int row = ui.currentToolBarList->row(item);
     const int target = row + offset;
-    if (target < 0 || target >= ui.currentToolBarList->count())
+    if (target < 0 || target >= ui.currentToolBarList->count() || !mayChangeEntry(currentEntry))
         return;
     moveListRow(row, target);
 }
@@ -614,7 +638,7 @@ void OutfitterPrivate::leftClicked()
 
 void OutfitterPrivate::rightClicked()
 {
-    if (!currentActionItem || !currentEntry)
+    if (!currentActionItem || !currentEntry || !mayChangeEntry(currentEntry))
         return;
     QListWidgetItem *currentItem = ui.currentToolBarList->currentItem();
     QAction *action = treeItemToAction.value(currentActionItem, nullptr);
@@ -793,6 +817,9 @@ void OutfitterPrivate::applyClicked()
         QPointer<QToolBar> toolBar = entry->toolBar();
         if (!toolBar)
             continue;
+        // Nothing the working copy did to a locked toolbar reaches it.
+        if (QtFullToolBarManagerPrivate::get(manager)->isLocked(toolBar))
+            continue;
         manager->setToolBar(toolBar, entryToActions.value(entry));
         if (!stillHere())
             return;
@@ -807,6 +834,8 @@ void OutfitterPrivate::applyClicked()
         if (!removedEntries.contains(entry) || !allEntries.contains(entry))
             continue;
         QPointer<QToolBar> toolBar = entry->toolBar();
+        if (QtFullToolBarManagerPrivate::get(manager)->isLocked(toolBar))
+            continue;
         removedEntries.remove(entry);
         entryToActions.remove(entry);
         deleteEntry(entry);
@@ -876,7 +905,8 @@ void OutfitterPrivate::defaultClicked()
     for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
         ToolBarEntry *entry = toolBarToEntry.value(it.key(), nullptr);
         // A toolbar registered after the dialog was loaded has no place in the working copy.
-        if (!entry || !entryToListItem.contains(entry) || entry->toolBar() != it.key())
+        if (!entry || !entryToListItem.contains(entry) || entry->toolBar() != it.key()
+            || !mayChangeEntry(entry))
             continue;
 
         setWorkingList(entry, it.value());
@@ -914,8 +944,10 @@ void OutfitterPrivate::defaultClicked()
     currentToolBarChanged(entryToListItem.value(currentEntry, nullptr));
 
     const QList<ToolBarEntry *> entries = entryToActions.keys();
-    for (ToolBarEntry *entry : entries)
-        removeEntry(entry);
+    for (ToolBarEntry *entry : entries) {
+        if (mayChangeEntry(entry))
+            removeEntry(entry);
+    }
     forEachComponent([](OutfitterComponent &c) { c.restoredAll(); });
 }
 

@@ -128,12 +128,14 @@ public:
         QStringList addedActions;
         // The required actions the restore lacked and put back on their default toolbars.
         QStringList restoredActions;
+        // The names of the locked toolbars whose records the restore left unapplied.
+        QStringList skippedToolBars;
 
         // Returns whether the restore placed everything it named and added nothing.
         bool isEmpty() const
         {
             return missingActions.isEmpty() && missingToolBars.isEmpty() && addedActions.isEmpty()
-                && restoredActions.isEmpty();
+                && restoredActions.isEmpty() && skippedToolBars.isEmpty();
         }
     };
     // Returns the report of the last restoreState(), importLayout(), loadLayout() or restore of
@@ -171,6 +173,12 @@ public:
     void setRequiredActions(const QList<QAction *> &actions);
     // Returns the required actions still registered, in the order given.
     QList<QAction *> requiredActions() const;
+
+    // Keeps the toolbars' contents as they are: the dialog, editing on the toolbars, restores,
+    // Restore All and resetToDefaults() neither change nor remove them. Unmanaged ones are ignored.
+    void setLockedToolBars(const QList<QToolBar *> &toolBars);
+    // Returns the locked toolbars still managed, in the order given.
+    QList<QToolBar *> lockedToolBars() const;
 
 private:
     std::unique_ptr<QtToolBarManagerPrivate> d_ptr;

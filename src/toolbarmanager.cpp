@@ -210,6 +210,8 @@ void QtFullToolBarManagerPrivate::forgetToolBar(QToolBar *toolBar)
     if (defaultToolBars.remove(toolBar))
         ++registryShrinks;
     customToolBars.removeAll(toolBar);
+    if (lockedSet.remove(toolBar))
+        lockedToolBars.removeAll(toolBar);
     firstLooks.remove(toolBar);
     rebuilding.remove(toolBar);
     toolBarsChanged();
@@ -1026,7 +1028,7 @@ void QtFullToolBarManager::removeDefaultToolBar(QToolBar *toolBar)
 void QtFullToolBarManager::resetToolBar(QToolBar *toolBar)
 {
     Q_D(QtFullToolBarManager);
-    if (!toolBar || !d->defaultToolBars.contains(toolBar))
+    if (!toolBar || !d->defaultToolBars.contains(toolBar) || d->isLocked(toolBar))
         return;
     const QList<QAction *> defaults = d->defaultToolBars.value(toolBar);
     setToolBar(toolBar, defaults);
@@ -1035,11 +1037,15 @@ void QtFullToolBarManager::resetToolBar(QToolBar *toolBar)
 void QtFullToolBarManager::resetAllToolBars()
 {
     Q_D(QtFullToolBarManager);
-    const QMap<QToolBar *, QList<QAction *>> defaults = d->defaultToolBars;
+    QMap<QToolBar *, QList<QAction *>> defaults = d->defaultToolBars;
     QList<QPointer<QToolBar>> custom;
     custom.reserve(d->customToolBars.size());
-    for (QToolBar *toolBar : std::as_const(d->customToolBars))
-        custom.append(toolBar);
+    for (QToolBar *toolBar : std::as_const(d->customToolBars)) {
+        if (!d->isLocked(toolBar))
+            custom.append(toolBar);
+    }
+    for (QToolBar *toolBar : std::as_const(d->lockedToolBars))
+        defaults.remove(toolBar);
     setToolBars(defaults);
     for (const QPointer<QToolBar> &toolBar : std::as_const(custom)) {
         if (toolBar)

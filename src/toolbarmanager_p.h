@@ -165,6 +165,9 @@ public:
     bool keepsRules(const QMap<QToolBar *, QList<QAction *>> &lists) const;
     // Lets go of actions that leave the registry.
     void forgetRuled(const QSet<QAction *> &gone);
+    // A locked toolbar keeps its contents against everything but the application's own calls.
+    bool isLocked(QToolBar *toolBar) const { return toolBar && lockedSet.contains(toolBar); }
+    void setLockedToolBars(const QList<QToolBar *> &toolBars);
 
     // Objects destroyed behind the manager's back; each pointer is used as a key only.
     void watch(QObject *object);
@@ -291,6 +294,9 @@ public:
     // The required actions, in the order the application gave them, and as a set.
     QList<QAction *> requiredActions;
     QSet<QAction *> requiredSet;
+    // The locked toolbars, in the order the application gave them, and as a set.
+    QList<QToolBar *> lockedToolBars;
+    QSet<QToolBar *> lockedSet;
     // What the last restore that was not refused could not find, and what it added.
     QtToolBarManager::RestoreReport restoreReport;
 

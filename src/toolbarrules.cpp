@@ -1,5 +1,6 @@
 // The rules an application sets on its toolbars: required actions, which always stand on at
-// least one managed toolbar whatever the user, a restore or an applied dialog does.
+// least one managed toolbar whatever the user, a restore or an applied dialog does, and locked
+// toolbars, whose contents only the application changes.
 
 #include "toolbarmanager_p.h"
 
@@ -104,6 +105,10 @@ QStringList QtFullToolBarManagerPrivate::putBackRequired()
 
 bool QtFullToolBarManagerPrivate::keepsRules(const QMap<QToolBar *, QList<QAction *>> &lists) const
 {
+    for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
+        if (isLocked(it.key()) && it.value() != toolBarContents.value(it.key()))
+            return false;
+    }
     if (requiredActions.isEmpty())
         return true;
     // How often each required action stands on the toolbars the lists leave alone and in the lists.
@@ -134,6 +139,18 @@ void QtFullToolBarManagerPrivate::forgetRuled(const QSet<QAction *> &gone)
         requiredSet.remove(action);
 }
 
+void QtFullToolBarManagerPrivate::setLockedToolBars(const QList<QToolBar *> &toolBars)
+{
+    lockedToolBars.clear();
+    lockedSet.clear();
+    for (QToolBar *toolBar : toolBars) {
+        if (!toolBar || !toolBarContents.contains(toolBar) || lockedSet.contains(toolBar))
+            continue;
+        lockedToolBars.append(toolBar);
+        lockedSet.insert(toolBar);
+    }
+}
+
 void QtToolBarManager::setRequiredActions(const QList<QAction *> &actions)
 {
     Q_D(QtToolBarManager);
@@ -144,4 +161,16 @@ QList<QAction *> QtToolBarManager::requiredActions() const
 {
     Q_D(const QtToolBarManager);
     return QtFullToolBarManagerPrivate::get(d->manager)->requiredActions;
+}
+
+void QtToolBarManager::setLockedToolBars(const QList<QToolBar *> &toolBars)
+{
+    Q_D(QtToolBarManager);
+    QtFullToolBarManagerPrivate::get(d->manager)->setLockedToolBars(toolBars);
+}
+
+QList<QToolBar *> QtToolBarManager::lockedToolBars() const
+{
+    Q_D(const QtToolBarManager);
+    return QtFullToolBarManagerPrivate::get(d->manager)->lockedToolBars;
 }

@@ -1,5 +1,5 @@
 // The rules an application sets on its toolbars, as a user meets them in the dialog and as
-// restores meet them: required actions stay on a toolbar.
+// restores meet them: required actions stay on a toolbar, locked toolbars keep their contents.
 
 #include "dialogfixture.h"
 #include "outfitter_p.h"
@@ -38,6 +38,13 @@ private Q_SLOTS:
     void keyRefusedForLastOccurrence();
     void removeRefusedForLastOccurrence();
     void applyKeepsRequired();
+
+    void lockedToolBarsKeepManagedOnes();
+    void restoreSkipsLocked_data();
+    void restoreSkipsLocked();
+    void resetKeepsLocked();
+    void dialogRefusesLocked();
+    void lockedCustomToolBarNotRemoved();
 
 private:
     QString layoutOf(QToolBar *toolBar) const;
@@ -298,6 +305,143 @@ void tst_Policies::applyKeepsRequired()
     manager->setRequiredActions({ beta });
     QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|,Beta"));
+}
+
+void tst_Policies::lockedToolBarsKeepManagedOnes()
+{
+    QToolBar stranger;
+    manager->setLockedToolBars({ editBar, nullptr, &stranger, fileBar, editBar });
+    QCOMPARE(manager->lockedToolBars(), (QList<QToolBar *>() << editBar << fileBar));
+    manager->removeToolBar(editBar);
+    QCOMPARE(manager->lockedToolBars(), QList<QToolBar *>() << fileBar);
+    manager->setLockedToolBars({});
+    QVERIFY(manager->lockedToolBars().isEmpty());
+}
+
+void tst_Policies::restoreSkipsLocked_data()
+{
+    QTest::addColumn<bool>("layout");
+    QTest::newRow("restoreState") << false;
+    QTest::newRow("importLayout") << true;
+}
+
+// A saved File [Alpha] and Edit [Widget] and a custom toolbar; the restore meets File locked at
+// its defaults and a locked custom toolbar the saved state lacks.
+void tst_Policies::restoreSkipsLocked()
+{
+    QFETCH(bool, layout);
+    fullManager()->setToolBar(fileBar, { alpha });
+    fullManager()->setToolBar(editBar, { widgetAction });
+    const QByteArray saved = layout ? manager->exportLayout() : manager->saveState();
+    fullManager()->resetAllToolBars();
+    QToolBar *custom = fullManager()->createToolBar(QStringLiteral("Custom"));
+    fullManager()->setToolBar(custom, { delta });
+    manager->setLockedToolBars({ fileBar, custom });
+
+    QVERIFY(layout ? manager->importLayout(saved) : manager->restoreState(saved));
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|,Beta"));
+    QCOMPARE(layoutOf(editBar), QStringLiteral("Widget"));
+    QVERIFY(fullManager()->toolBarsActions().contains(custom));
+    QCOMPARE(layoutOf(custom), QStringLiteral("Delta"));
+    const QtToolBarManager::RestoreReport report = manager->lastRestoreReport();
+    QCOMPARE(report.skippedToolBars, QStringList(QStringLiteral("fileBar")));
+    QVERIFY(!report.isEmpty());
+    QVERIFY(report.missingToolBars.isEmpty());
+
+    // Unlocked, the same bytes apply.
+    manager->setLockedToolBars({});
+    QVERIFY(layout ? manager->importLayout(saved) : manager->restoreState(saved));
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha"));
+    QVERIFY(!fullManager()->toolBarsActions().contains(custom));
+    QVERIFY(manager->lastRestoreReport().skippedToolBars.isEmpty());
+}
+
+void tst_Policies::resetKeepsLocked()
+{
+    fullManager()->setToolBar(fileBar, { alpha });
+    fullManager()->setToolBar(editBar, { widgetAction });
+    QToolBar *custom = fullManager()->createToolBar(QStringLiteral("Custom"));
+    manager->setLockedToolBars({ fileBar, custom });
+    manager->resetToDefaults();
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha"));
+    QCOMPARE(layoutOf(editBar), QStringLiteral("Gamma,Widget"));
+    QVERIFY(fullManager()->toolBarsActions().contains(custom));
+    fullManager()->resetToolBar(fileBar);
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha"));
+}
+
+void tst_Policies::dialogRefusesLocked()
+{
+    const QString locked = QStringLiteral("This toolbar is locked.");
+    fullManager()->setToolBar(fileBar, { alpha, beta });
+    fullManager()->setToolBar(editBar, { widgetAction });
+    manager->setLockedToolBars({ fileBar });
+    QVERIFY(showDialog());
+    QCOMPARE(toolBarItem(QStringLiteral("File"))->foreground().color(),
+        toolBarList()->palette().color(QPalette::Disabled, QPalette::Text));
+    QVERIFY(toolBarItem(QStringLiteral("Edit"))->foreground().color()
+        != toolBarList()->palette().color(QPalette::Disabled, QPalette::Text));
+    chooseToolBar(QStringLiteral("File"));
+    currentToolBarList()->setCurrentItem(listItem(QStringLiteral("Alpha")));
+    actionTree()->setCurrentItem(treeItem(QStringLiteral("Delta")));
+    for (QWidget *button : { leftButton(), rightButton(), upButton(), downButton() }) {
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->toolTip(), locked);
+    }
+    OutfitterPrivate *d = OutfitterPrivate::get(dialog);
+    d->leftClicked();
+    d->rightClicked();
+    d->downClicked();
+    QTest::keyClick(currentToolBarList(), Qt::Key_Delete);
+    QTest::keyClick(currentToolBarList(), Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(layoutOf(QStringLiteral("File")), QStringLiteral("Alpha,Beta"));
+
+    // Restore All leaves it; the other toolbar goes back to its defaults.
+    QTest::mouseClick(defaultButton(), Qt::LeftButton);
+    QCOMPARE(layoutOf(QStringLiteral("File")), QStringLiteral("Alpha,Beta"));
+    QCOMPARE(layoutOf(QStringLiteral("Edit")), QStringLiteral("Gamma,Widget"));
+    // Whatever reaches the working copy, Apply keeps the locked toolbar's contents.
+    d->takeFromCurrent(0);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,Beta"));
+    QCOMPARE(layoutOf(editBar), QStringLiteral("Gamma,Widget"));
+
+    // An unlocked toolbar has the buttons and their own tool tips.
+    chooseToolBar(QStringLiteral("Edit"));
+    currentToolBarList()->setCurrentRow(0);
+    QVERIFY(leftButton()->isEnabled());
+    QVERIFY(rightButton()->isEnabled());
+    QVERIFY(leftButton()->toolTip() != locked);
+}
+
+void tst_Policies::lockedCustomToolBarNotRemoved()
+{
+    QToolBar *custom = fullManager()->createToolBar(QStringLiteral("Custom"));
+    manager->setLockedToolBars({ custom });
+    QVERIFY(showDialog());
+    chooseToolBar(QStringLiteral("Custom"));
+    QVERIFY(!removeButton()->isEnabled());
+    QCOMPARE(removeButton()->toolTip(), QStringLiteral("This toolbar is locked."));
+    OutfitterPrivate::get(dialog)->removeClicked();
+    QTest::keyClick(toolBarList(), Qt::Key_Delete);
+    QVERIFY(toolBarItem(QStringLiteral("Custom")));
+    auto *menus = OutfitterPrivate::get(dialog)->component<OutfitterToolBarMenu>();
+    QVERIFY(menus);
+    Q_EMIT toolBarList()->customContextMenuRequested(
+        toolBarList()->visualItemRect(toolBarItem(QStringLiteral("Custom"))).center());
+    QMenu *menu = menus->menu();
+    QVERIFY(menu);
+    QAction *remove = menu->findChild<QAction *>(QStringLiteral("removeToolBarAction"));
+    QVERIFY(remove);
+    QVERIFY(!remove->isEnabled());
+    remove->trigger();
+    delete menu;
+    QVERIFY(toolBarItem(QStringLiteral("Custom")));
+    // Removed behind the rule's back, Apply still keeps it.
+    OutfitterPrivate::get(dialog)->removeEntry(OutfitterPrivate::get(dialog)->currentEntry);
+    QVERIFY(!toolBarItem(QStringLiteral("Custom")));
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
+    QVERIFY(fullManager()->toolBarsActions().contains(custom));
 }
 
 QTEST_MAIN(tst_Policies)

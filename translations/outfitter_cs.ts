@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Načíst rozvržení</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Tento panel nástrojů je uzamčen.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

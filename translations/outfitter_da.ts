@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Indlæs layout</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Denne værktøjslinje er låst.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

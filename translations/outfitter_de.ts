@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Layout laden</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Diese Werkzeugleiste ist gesperrt.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

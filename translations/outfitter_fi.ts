@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Lataa asettelu</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Tämä työkalurivi on lukittu.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Charger la disposition</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Cette barre d’outils est verrouillée.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Elrendezés betöltése</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Ez az eszköztár zárolva van.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Carica layout</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Questa barra degli strumenti è bloccata.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

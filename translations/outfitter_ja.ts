@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>レイアウトを読み込む</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>このツールバーはロックされています。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

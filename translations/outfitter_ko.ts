@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>레이아웃 불러오기</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>이 도구 모음은 잠겨 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

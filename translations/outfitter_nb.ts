@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Last inn oppsett</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Denne verktøylinjen er låst.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

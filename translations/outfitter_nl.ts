@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Indeling laden</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Deze werkbalk is vergrendeld.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Wczytaj układ</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Ten pasek narzędzi jest zablokowany.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

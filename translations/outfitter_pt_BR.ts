@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Carregar layout</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Esta barra de ferramentas está bloqueada.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

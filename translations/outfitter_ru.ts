@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Загрузить раскладку</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Эта панель инструментов заблокирована.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

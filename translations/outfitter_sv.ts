@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Läs in layout</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Det här verktygsfältet är låst.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

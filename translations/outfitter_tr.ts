@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Düzeni yükle</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Bu araç çubuğu kilitli.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

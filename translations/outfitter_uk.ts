@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>Завантажити розкладку</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Цю панель інструментів заблоковано.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

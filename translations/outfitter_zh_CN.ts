@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>加载布局</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>此工具栏已锁定。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -367,6 +367,10 @@
         <source>Load Layout</source>
         <translation>載入版面配置</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>此工具列已鎖定。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>
