@@ -367,11 +367,10 @@ void OutfitterPrivate::updateButtons()
         ? QString()
         : QCoreApplication::translate("Outfitter", "This toolbar is locked.");
     showRefusal(ui.removeButton,
-        !changeable ? locked
-            : keepsRemoval
-            ? QString()
-            : QCoreApplication::translate(
-                "Outfitter", "This toolbar holds an action that must stay on a toolbar."));
+        !changeable        ? locked
+            : keepsRemoval ? QString()
+                           : QCoreApplication::translate("Outfitter",
+                               "This toolbar holds an action that must stay on a toolbar."));
     showRefusal(ui.leftButton,
         !changeable ? locked
             : keepsTaking

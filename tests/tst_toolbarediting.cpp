@@ -1024,8 +1024,7 @@ void tst_ToolBarEditing::lockedToolBarKept()
         ? to->mapToGlobal(spotIn(to, QStringLiteral("Alpha"), Spot::SecondHalf))
         : central->mapToGlobal(central->rect().center());
     ToolBarEditing *edits = editing();
-    const ToolBarEditing::Element dragged
-        = edits->elementAt(from, fromWidget->geometry().center());
+    const ToolBarEditing::Element dragged = edits->elementAt(from, fromWidget->geometry().center());
     QVERIFY(dragged.isValid());
     if (to == file.data()) {
         if (realDrags())

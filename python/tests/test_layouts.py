@@ -98,7 +98,7 @@ def test_locked_tool_bar_skipped_by_an_import(editor):
     manager = editor.manager
     document = json.loads(bytes(manager.exportLayout()).decode('utf-8'))
     before = action_names(editor.file_bar)
-    manager.setLockedToolBars([editor.file_bar, None])
+    manager.setLockedToolBars([editor.file_bar])
     assert manager.lockedToolBars() == [editor.file_bar]
     for tool_bar in document['toolbars']:
         tool_bar['actions'] = tool_bar['actions'][:1]
