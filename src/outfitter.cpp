@@ -23,6 +23,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -289,6 +290,8 @@ void OutfitterPrivate::fillAll()
         QList<QTreeWidgetItem *> actionItems;
         actionItems.reserve(actions.size());
         for (QAction *action : actions) {
+            if (QtFullToolBarManagerPrivate::get(manager)->isHidden(action))
+                continue;
             // Added to the category in one go below: one insertion instead of one per action.
             auto *item = new QTreeWidgetItem;
             item->setText(0, withoutAmpersands(action->text()));
@@ -304,6 +307,10 @@ void OutfitterPrivate::fillAll()
             }
             item->setFlags(item->flags() | Qt::ItemIsDragEnabled);
             actionItems.append(item);
+        }
+        if (actionItems.isEmpty()) {
+            delete categoryItem; // every action of it hidden
+            continue;
         }
         categoryItem->addChildren(actionItems);
         ui.actionTree->addTopLevelItem(categoryItem);
@@ -908,7 +915,13 @@ void OutfitterPrivate::defaultClicked()
             || !mayChangeEntry(entry))
             continue;
 
-        setWorkingList(entry, it.value());
+        QList<QAction *> list = it.value();
+        list.erase(std::remove_if(list.begin(), list.end(),
+                       [manager](QAction *action) {
+                           return QtFullToolBarManagerPrivate::get(manager)->isHidden(action);
+                       }),
+            list.end());
+        setWorkingList(entry, list);
     }
     for (auto it = entryToActions.cbegin(); it != entryToActions.cend(); ++it) {
         if (!sameActions(listsBefore.value(it.key()), it.value()))

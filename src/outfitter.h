@@ -130,12 +130,15 @@ public:
         QStringList restoredActions;
         // The names of the locked toolbars whose records the restore left unapplied.
         QStringList skippedToolBars;
+        // The names of the hidden actions the restore would have put on toolbars.
+        QStringList hiddenActions;
 
         // Returns whether the restore placed everything it named and added nothing.
         bool isEmpty() const
         {
             return missingActions.isEmpty() && missingToolBars.isEmpty() && addedActions.isEmpty()
-                && restoredActions.isEmpty() && skippedToolBars.isEmpty();
+                && restoredActions.isEmpty() && skippedToolBars.isEmpty()
+                && hiddenActions.isEmpty();
         }
     };
     // Returns the report of the last restoreState(), importLayout(), loadLayout() or restore of
@@ -179,6 +182,12 @@ public:
     void setLockedToolBars(const QList<QToolBar *> &toolBars);
     // Returns the locked toolbars still managed, in the order given.
     QList<QToolBar *> lockedToolBars() const;
+
+    // Takes the actions off every managed toolbar now and keeps them off: the dialog does not
+    // offer them, restores and resets leave them out. Unregistered actions are ignored.
+    void setHiddenActions(const QList<QAction *> &actions);
+    // Returns the hidden actions still registered, in the order given.
+    QList<QAction *> hiddenActions() const;
 
 private:
     std::unique_ptr<QtToolBarManagerPrivate> d_ptr;

@@ -113,6 +113,9 @@ void QtFullToolBarManagerPrivate::configurationApplied()
     Q_Q(QtFullToolBarManager);
     // A dialog's working copy may lack a required action; the manager holds to the rules.
     const QPointer<QtFullToolBarManager> alive(q);
+    takeOffHidden();
+    if (!alive)
+        return;
     putBackRequired();
     if (!alive)
         return;
@@ -1030,7 +1033,10 @@ void QtFullToolBarManager::resetToolBar(QToolBar *toolBar)
     Q_D(QtFullToolBarManager);
     if (!toolBar || !d->defaultToolBars.contains(toolBar) || d->isLocked(toolBar))
         return;
-    const QList<QAction *> defaults = d->defaultToolBars.value(toolBar);
+    QList<QAction *> defaults = d->defaultToolBars.value(toolBar);
+    defaults.erase(std::remove_if(defaults.begin(), defaults.end(),
+                       [d](QAction *action) { return d->isHidden(action); }),
+        defaults.end());
     setToolBar(toolBar, defaults);
 }
 
@@ -1046,6 +1052,11 @@ void QtFullToolBarManager::resetAllToolBars()
     }
     for (QToolBar *toolBar : std::as_const(d->lockedToolBars))
         defaults.remove(toolBar);
+    for (auto it = defaults.begin(); it != defaults.end(); ++it) {
+        it.value().erase(std::remove_if(it.value().begin(), it.value().end(),
+                             [d](QAction *action) { return d->isHidden(action); }),
+            it.value().end());
+    }
     setToolBars(defaults);
     for (const QPointer<QToolBar> &toolBar : std::as_const(custom)) {
         if (toolBar)

@@ -168,6 +168,12 @@ public:
     // A locked toolbar keeps its contents against everything but the application's own calls.
     bool isLocked(QToolBar *toolBar) const { return toolBar && lockedSet.contains(toolBar); }
     void setLockedToolBars(const QList<QToolBar *> &toolBars);
+    // A hidden action stands on no managed toolbar and is offered nowhere.
+    bool isHidden(QAction *action) const { return action && hiddenSet.contains(action); }
+    void setHiddenActions(const QList<QAction *> &actions);
+    // Takes every hidden action off the managed toolbars, and returns the names of those it took
+    // off, as saveState() names them.
+    QStringList takeOffHidden();
 
     // Objects destroyed behind the manager's back; each pointer is used as a key only.
     void watch(QObject *object);
@@ -297,6 +303,9 @@ public:
     // The locked toolbars, in the order the application gave them, and as a set.
     QList<QToolBar *> lockedToolBars;
     QSet<QToolBar *> lockedSet;
+    // The hidden actions, in the order the application gave them, and as a set.
+    QList<QAction *> hiddenActions;
+    QSet<QAction *> hiddenSet;
     // What the last restore that was not refused could not find, and what it added.
     QtToolBarManager::RestoreReport restoreReport;
 

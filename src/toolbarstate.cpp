@@ -623,6 +623,7 @@ bool QtFullToolBarManagerPrivate::restoreState(const QByteArray &state, int vers
         // A complete default section before a wrong marker takes effect all the same.
         NameLookup lookup(this);
         applyDefaultRecords(this, lookup, defaultRecords);
+        takeOffHidden();
         putBackRequired();
         return false;
     }
@@ -643,6 +644,7 @@ bool QtFullToolBarManagerPrivate::restoreState(const QByteArray &state, int vers
         this, lookup, defaultRecords, extension.sections.isEmpty() ? nullptr : &targets);
     applyCustomRecords(this, lookup, customRecords);
     applyExtension(extension, targets);
+    report.report.hiddenActions = takeOffHidden();
     report.report.restoredActions = putBackRequired();
     restoreReport = std::move(report.report);
     return true;

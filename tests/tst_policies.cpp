@@ -1,5 +1,6 @@
 // The rules an application sets on its toolbars, as a user meets them in the dialog and as
-// restores meet them: required actions stay on a toolbar, locked toolbars keep their contents.
+// restores meet them: required actions stay on a toolbar, locked toolbars keep their contents,
+// hidden actions stand on none.
 
 #include "dialogfixture.h"
 #include "outfitter_p.h"
@@ -45,6 +46,13 @@ private Q_SLOTS:
     void resetKeepsLocked();
     void dialogRefusesLocked();
     void lockedCustomToolBarNotRemoved();
+
+    void hiddenActionsTakenOffAtOnce();
+    void restoreDropsHidden_data();
+    void restoreDropsHidden();
+    void resetKeepsHidden();
+    void dialogDoesNotOfferHidden();
+    void hiddenRequiredActionComesBack();
 
 private:
     QString layoutOf(QToolBar *toolBar) const;
@@ -442,6 +450,83 @@ void tst_Policies::lockedCustomToolBarNotRemoved()
     QVERIFY(!toolBarItem(QStringLiteral("Custom")));
     QTest::mouseClick(applyButton(), Qt::LeftButton);
     QVERIFY(fullManager()->toolBarsActions().contains(custom));
+}
+
+void tst_Policies::hiddenActionsTakenOffAtOnce()
+{
+    QAction stranger(QStringLiteral("Stranger"));
+    QToolBar *custom = fullManager()->createToolBar(QStringLiteral("Custom"));
+    fullManager()->setToolBar(custom, { beta, delta });
+    manager->setHiddenActions({ beta, nullptr, &stranger, widgetAction, beta });
+    QCOMPARE(manager->hiddenActions(), (QList<QAction *>() << beta << widgetAction));
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|"));
+    QCOMPARE(layoutOf(editBar), QStringLiteral("Gamma"));
+    QCOMPARE(layoutOf(custom), QStringLiteral("Delta"));
+    QVERIFY(!fileBar->actions().contains(beta));
+    manager->removeAction(beta);
+    QCOMPARE(manager->hiddenActions(), QList<QAction *>() << widgetAction);
+    manager->setHiddenActions({});
+    QVERIFY(manager->hiddenActions().isEmpty());
+}
+
+void tst_Policies::restoreDropsHidden_data()
+{
+    QTest::addColumn<bool>("layout");
+    QTest::newRow("restoreState") << false;
+    QTest::newRow("importLayout") << true;
+}
+
+void tst_Policies::restoreDropsHidden()
+{
+    QFETCH(bool, layout);
+    const QByteArray saved = layout ? manager->exportLayout() : manager->saveState();
+    manager->setHiddenActions({ beta });
+    QVERIFY(layout ? manager->importLayout(saved) : manager->restoreState(saved));
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|"));
+    QCOMPARE(layoutOf(editBar), QStringLiteral("Gamma,Widget"));
+    const QtToolBarManager::RestoreReport report = manager->lastRestoreReport();
+    QCOMPARE(report.hiddenActions, QStringList(QStringLiteral("beta")));
+    QVERIFY(!report.isEmpty());
+    QVERIFY(report.missingActions.isEmpty());
+    // A state without it reports nothing.
+    QVERIFY(manager->restoreState(manager->saveState()));
+    QVERIFY(manager->lastRestoreReport().isEmpty());
+}
+
+void tst_Policies::resetKeepsHidden()
+{
+    manager->setHiddenActions({ beta, gamma });
+    manager->resetToDefaults();
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|"));
+    QCOMPARE(layoutOf(editBar), QStringLiteral("Widget"));
+    fullManager()->resetToolBar(fileBar);
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|"));
+}
+
+void tst_Policies::dialogDoesNotOfferHidden()
+{
+    manager->setHiddenActions({ beta, delta });
+    QVERIFY(showDialog());
+    QVERIFY(!treeItem(QStringLiteral("Beta")));
+    QVERIFY(treeItem(QStringLiteral("Alpha")));
+    // Delta's category holds nothing else: it is not shown either.
+    QVERIFY(actionTree()->findItems(QStringLiteral("More"), Qt::MatchExactly).isEmpty());
+    QVERIFY(!actionTree()->findItems(QStringLiteral("Main"), Qt::MatchExactly).isEmpty());
+    QCOMPARE(layoutOf(QStringLiteral("File")), QStringLiteral("Alpha,|"));
+    // Restore All gives the defaults without them.
+    QTest::mouseClick(defaultButton(), Qt::LeftButton);
+    QCOMPARE(layoutOf(QStringLiteral("File")), QStringLiteral("Alpha,|"));
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|"));
+}
+
+void tst_Policies::hiddenRequiredActionComesBack()
+{
+    manager->setRequiredActions({ beta });
+    manager->setHiddenActions({ beta });
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|"));
+    manager->setHiddenActions({});
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|,Beta"));
 }
 
 QTEST_MAIN(tst_Policies)

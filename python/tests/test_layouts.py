@@ -108,3 +108,17 @@ def test_locked_tool_bar_skipped_by_an_import(editor):
     assert manager.lastRestoreReport().skippedToolBars == [editor.file_bar.objectName()]
     manager.resetToDefaults()
     assert action_names(editor.file_bar) == before
+
+
+def test_hidden_action_dropped_from_an_import(editor):
+    manager = editor.manager
+    document = manager.exportLayout()
+    hidden = editor.file_bar.actions()[-1]
+    assert not hidden.isSeparator()
+    manager.setHiddenActions([hidden])
+    assert manager.hiddenActions() == [hidden]
+    assert hidden not in editor.file_bar.actions()
+    ok, _ = manager.importLayout(document)
+    assert ok
+    assert hidden not in editor.file_bar.actions()
+    assert manager.lastRestoreReport().hiddenActions == [hidden.objectName()]
