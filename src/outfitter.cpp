@@ -823,10 +823,9 @@ void OutfitterPrivate::applyClicked()
         QPointer<QToolBar> toolBar = entry->toolBar();
         if (!toolBar)
             continue;
-        // Nothing the working copy did to a locked toolbar reaches it.
-        if (QtFullToolBarManagerPrivate::get(manager)->isLocked(toolBar))
-            continue;
-        manager->setToolBar(toolBar, entryToActions.value(entry));
+        // Nothing the working copy did to a locked toolbar's contents reaches it.
+        if (!QtFullToolBarManagerPrivate::get(manager)->isLocked(toolBar))
+            manager->setToolBar(toolBar, entryToActions.value(entry));
         if (!stillHere())
             return;
         if (toolBar && allEntries.contains(entry))

@@ -43,6 +43,7 @@ private Q_SLOTS:
     void lockedToolBarsKeepManagedOnes();
     void restoreSkipsLocked_data();
     void restoreSkipsLocked();
+    void restoreKeepsLockedSpacers();
     void resetKeepsLocked();
     void dialogRefusesLocked();
     void lockedCustomToolBarNotRemoved();
@@ -362,6 +363,21 @@ void tst_Policies::restoreSkipsLocked()
     QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha"));
     QVERIFY(!fullManager()->toolBarsActions().contains(custom));
     QVERIFY(manager->lastRestoreReport().skippedToolBars.isEmpty());
+}
+
+// The extended state's spacers are contents too.
+void tst_Policies::restoreKeepsLockedSpacers()
+{
+    QtFullToolBarManagerPrivate *d = QtFullToolBarManagerPrivate::get(fullManager());
+    manager->setExtendedStateEnabled(true);
+    QAction *spacer = d->spacerMarker(QtFullToolBarManagerPrivate::SpacerKind::Flexible);
+    fullManager()->setToolBar(fileBar, { alpha, spacer, beta });
+    const QByteArray saved = manager->saveState();
+    fullManager()->resetAllToolBars();
+    manager->setLockedToolBars({ fileBar });
+    QVERIFY(manager->restoreState(saved));
+    QCOMPARE(fullManager()->toolBarsActions().value(fileBar),
+        (QList<QAction *>() << alpha << nullptr << beta));
 }
 
 void tst_Policies::resetKeepsLocked()
