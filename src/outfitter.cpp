@@ -373,16 +373,15 @@ void OutfitterPrivate::updateButtons()
     const QString locked = changeable
         ? QString()
         : QCoreApplication::translate("Outfitter", "This toolbar is locked.");
-    showRefusal(ui.removeButton,
-        !changeable        ? locked
-            : keepsRemoval ? QString()
-                           : QCoreApplication::translate("Outfitter",
-                               "This toolbar holds an action that must stay on a toolbar."));
-    showRefusal(ui.leftButton,
-        !changeable ? locked
-            : keepsTaking
-            ? QString()
-            : QCoreApplication::translate("Outfitter", "This action must stay on a toolbar."));
+    QString removal = locked;
+    if (changeable && !keepsRemoval)
+        removal = QCoreApplication::translate(
+            "Outfitter", "This toolbar holds an action that must stay on a toolbar.");
+    QString taking = locked;
+    if (changeable && !keepsTaking)
+        taking = QCoreApplication::translate("Outfitter", "This action must stay on a toolbar.");
+    showRefusal(ui.removeButton, removal);
+    showRefusal(ui.leftButton, taking);
     showRefusal(ui.upButton, locked);
     showRefusal(ui.downButton, locked);
     showRefusal(ui.rightButton, locked);
