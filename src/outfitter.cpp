@@ -16,12 +16,14 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QListWidgetItem>
+#include <QPalette>
 #include <QSet>
 #include <QShowEvent>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -290,6 +292,8 @@ void OutfitterPrivate::fillAll()
         QList<QTreeWidgetItem *> actionItems;
         actionItems.reserve(actions.size());
         for (QAction *action : actions) {
+            if (QtFullToolBarManagerPrivate::get(manager)->isHidden(action))
+                continue;
             // Added to the category in one go below: one insertion instead of one per action.
             auto *item = new QTreeWidgetItem;
             item->setText(0, withoutAmpersands(action->text()));
@@ -305,6 +309,10 @@ void OutfitterPrivate::fillAll()
             }
             item->setFlags(item->flags() | Qt::ItemIsDragEnabled);
             actionItems.append(item);
+        }
+        if (actionItems.isEmpty()) {
+            delete categoryItem; // every action of it hidden
+            continue;
         }
         categoryItem->addChildren(actionItems);
         ui.actionTree->addTopLevelItem(categoryItem);
@@ -332,9 +340,12 @@ void OutfitterPrivate::fillAll()
         if (it == toolBars.cbegin())
             ui.toolBarList->setCurrentItem(item);
 
-        if (isDefaultEntry(entry))
+        if (!mayChangeEntry(entry))
+            item->setData(Qt::ForegroundRole,
+                ui.toolBarList->palette().color(QPalette::Disabled, QPalette::Text));
+        else if (isDefaultEntry(entry))
             item->setData(Qt::ForegroundRole, QColor(DefaultToolBarColor));
-        else
+        if (!isDefaultEntry(entry))
             item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
 
@@ -354,6 +365,7 @@ void OutfitterPrivate::updateButtons()
 
     const bool keepsRemoval = !removable || mayRemoveEntry(currentEntry);
     const bool keepsTaking = row < 0 || mayTakeFromCurrent(row);
+    const bool changeable = mayChangeEntry(currentEntry);
 
     // Apply could not place a new toolbar anywhere.
     const bool hasWindow = hasManager && toolBarManager->mainWindow();
@@ -364,24 +376,39 @@ void OutfitterPrivate::updateButtons()
                                      "New toolbars need the application's main window."));
     ui.removeButton->setEnabled(removable && keepsRemoval);
     ui.renameButton->setEnabled(removable);
-    ui.upButton->setEnabled(hasManager && row > 0);
-    ui.downButton->setEnabled(hasManager && row >= 0 && row < count - 1);
+    ui.upButton->setEnabled(hasManager && row > 0 && changeable);
+    ui.downButton->setEnabled(hasManager && row >= 0 && row < count - 1 && changeable);
     ui.leftButton->setEnabled(hasManager && row >= 0 && keepsTaking);
-    showRefusal(ui.removeButton,
-        keepsRemoval ? QString()
-                     : QCoreApplication::translate(
-                         "Outfitter", "This toolbar holds an action that must stay on a toolbar."));
-    showRefusal(ui.leftButton,
-        keepsTaking
-            ? QString()
-            : QCoreApplication::translate("Outfitter", "This action must stay on a toolbar."));
-    ui.rightButton->setEnabled(hasManager && currentActionItem && currentEntry);
+    const QString locked = changeable
+        ? QString()
+        : QCoreApplication::translate("Outfitter", "This toolbar is locked.");
+    QString removal = locked;
+    if (changeable && !keepsRemoval)
+        removal = QCoreApplication::translate(
+            "Outfitter", "This toolbar holds an action that must stay on a toolbar.");
+    QString taking = locked;
+    if (changeable && !keepsTaking)
+        taking = QCoreApplication::translate("Outfitter", "This action must stay on a toolbar.");
+    showRefusal(ui.removeButton, removal);
+    showRefusal(ui.leftButton, taking);
+    showRefusal(ui.upButton, locked);
+    showRefusal(ui.downButton, locked);
+    showRefusal(ui.rightButton, locked);
+    ui.rightButton->setEnabled(hasManager && currentActionItem && currentEntry && changeable);
     forEachComponent([](OutfitterComponent &c) { c.buttonsUpdated(); });
     holdReadOnly();
 }
 
+bool OutfitterPrivate::mayChangeEntry(ToolBarEntry *entry) const
+{
+    const QtFullToolBarManagerPrivate *manager = QtFullToolBarManagerPrivate::get(toolBarManager);
+    return !manager || !entry || !manager->isLocked(entry->toolBar());
+}
+
 bool OutfitterPrivate::mayTakeFromCurrent(int row) const
 {
+    if (!mayChangeEntry(currentEntry))
+        return false;
     const QtFullToolBarManagerPrivate *manager = QtFullToolBarManagerPrivate::get(toolBarManager);
     QAction *action = entryToActions.value(currentEntry).value(row, nullptr);
     if (!manager || !manager->isRequired(action))
@@ -396,6 +423,8 @@ bool OutfitterPrivate::mayTakeFromCurrent(int row) const
 
 bool OutfitterPrivate::mayRemoveEntry(ToolBarEntry *entry) const
 {
+    if (!mayChangeEntry(entry))
+        return false;
     const QtFullToolBarManagerPrivate *manager = QtFullToolBarManagerPrivate::get(toolBarManager);
     if (!manager || manager->requiredActions.isEmpty() || !entryToActions.contains(entry))
         return true;
@@ -573,7 +602,7 @@ void OutfitterPrivate::moveCurrentAction(int offset)
         return;
     const int row = ui.currentToolBarList->row(item);
     const int target = row + offset;
-    if (target < 0 || target >= ui.currentToolBarList->count())
+    if (target < 0 || target >= ui.currentToolBarList->count() || !mayChangeEntry(currentEntry))
         return;
     moveListRow(row, target);
 }
@@ -624,7 +653,7 @@ void OutfitterPrivate::leftClicked()
 
 void OutfitterPrivate::rightClicked()
 {
-    if (!currentActionItem || !currentEntry)
+    if (!currentActionItem || !currentEntry || !mayChangeEntry(currentEntry))
         return;
     QListWidgetItem *currentItem = ui.currentToolBarList->currentItem();
     QAction *action = treeItemToAction.value(currentActionItem, nullptr);
@@ -803,7 +832,9 @@ void OutfitterPrivate::applyClicked()
         QPointer<QToolBar> toolBar = entry->toolBar();
         if (!toolBar)
             continue;
-        manager->setToolBar(toolBar, entryToActions.value(entry));
+        // Nothing the working copy did to a locked toolbar's contents reaches it.
+        if (!QtFullToolBarManagerPrivate::get(manager)->isLocked(toolBar))
+            manager->setToolBar(toolBar, entryToActions.value(entry));
         if (!stillHere())
             return;
         if (toolBar && allEntries.contains(entry))
@@ -817,6 +848,8 @@ void OutfitterPrivate::applyClicked()
         if (!removedEntries.contains(entry) || !allEntries.contains(entry))
             continue;
         QPointer<QToolBar> toolBar = entry->toolBar();
+        if (QtFullToolBarManagerPrivate::get(manager)->isLocked(toolBar))
+            continue;
         removedEntries.remove(entry);
         entryToActions.remove(entry);
         deleteEntry(entry);
@@ -886,10 +919,17 @@ void OutfitterPrivate::defaultClicked()
     for (auto it = defaults.cbegin(); it != defaults.cend(); ++it) {
         ToolBarEntry *entry = toolBarToEntry.value(it.key(), nullptr);
         // A toolbar registered after the dialog was loaded has no place in the working copy.
-        if (!entry || !entryToListItem.contains(entry) || entry->toolBar() != it.key())
+        if (!entry || !entryToListItem.contains(entry) || entry->toolBar() != it.key()
+            || !mayChangeEntry(entry))
             continue;
 
-        setWorkingList(entry, it.value());
+        QList<QAction *> list = it.value();
+        list.erase(std::remove_if(list.begin(), list.end(),
+                       [manager](QAction *action) {
+                           return QtFullToolBarManagerPrivate::get(manager)->isHidden(action);
+                       }),
+            list.end());
+        setWorkingList(entry, list);
     }
     for (auto it = entryToActions.cbegin(); it != entryToActions.cend(); ++it) {
         if (!sameActions(listsBefore.value(it.key()), it.value()))
@@ -924,8 +964,10 @@ void OutfitterPrivate::defaultClicked()
     currentToolBarChanged(entryToListItem.value(currentEntry, nullptr));
 
     const QList<ToolBarEntry *> entries = entryToActions.keys();
-    for (ToolBarEntry *entry : entries)
-        removeEntry(entry);
+    for (ToolBarEntry *entry : entries) {
+        if (mayChangeEntry(entry))
+            removeEntry(entry);
+    }
     forEachComponent([](OutfitterComponent &c) { c.restoredAll(); });
 }
 

@@ -128,12 +128,17 @@ public:
         QStringList addedActions;
         // The required actions the restore lacked and put back on their default toolbars.
         QStringList restoredActions;
+        // The names of the locked toolbars whose records the restore left unapplied.
+        QStringList skippedToolBars;
+        // The names of the hidden actions the restore would have put on toolbars.
+        QStringList hiddenActions;
 
         // Returns whether the restore placed everything it named and added nothing.
         bool isEmpty() const
         {
             return missingActions.isEmpty() && missingToolBars.isEmpty() && addedActions.isEmpty()
-                && restoredActions.isEmpty();
+                && restoredActions.isEmpty() && skippedToolBars.isEmpty()
+                && hiddenActions.isEmpty();
         }
     };
     // Returns the report of the last restoreState(), importLayout(), loadLayout() or restore of
@@ -179,6 +184,18 @@ public:
     void setCustomizationLocked(bool locked);
     // Returns whether customization is locked; false by default.
     bool isCustomizationLocked() const;
+
+    // Keeps the toolbars' contents as they are: the dialog, editing on the toolbars, restores,
+    // Restore All and resetToDefaults() neither change nor remove them. Unmanaged ones are ignored.
+    void setLockedToolBars(const QList<QToolBar *> &toolBars);
+    // Returns the locked toolbars still managed, in the order given.
+    QList<QToolBar *> lockedToolBars() const;
+
+    // Takes the actions off every managed toolbar now and keeps them off: the dialog does not
+    // offer them, restores and resets leave them out. Unregistered actions are ignored.
+    void setHiddenActions(const QList<QAction *> &actions);
+    // Returns the hidden actions still registered, in the order given.
+    QList<QAction *> hiddenActions() const;
 
 private:
     std::unique_ptr<QtToolBarManagerPrivate> d_ptr;

@@ -262,6 +262,8 @@ public:
     // required action's last occurrence may not).
     bool mayTakeFromCurrent(int row) const;
     bool mayRemoveEntry(ToolBarEntry *entry) const;
+    // Whether the entry's contents may change at all (a locked toolbar's may not).
+    bool mayChangeEntry(ToolBarEntry *entry) const;
     // Gives the button the reason it is refused as its tool tip while it is, and its own back
     // after.
     void showRefusal(QWidget *button, const QString &reason);

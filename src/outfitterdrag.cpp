@@ -207,7 +207,8 @@ void OutfitterDragAndDrop::startDrag(Source source)
 
 bool OutfitterDragAndDrop::acceptsOnList(const QDropEvent *event) const
 {
-    if (!d->toolBarManager || !d->currentEntry || dragSource == Source::None)
+    if (!d->toolBarManager || !d->currentEntry || dragSource == Source::None
+        || !d->mayChangeEntry(d->currentEntry))
         return false;
     // Only this object's own drag, from this dialog's views: no other dialog or application.
     if (!dragViewport || event->source() != dragViewport || !dragIndex.isValid())

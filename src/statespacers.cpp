@@ -99,7 +99,8 @@ void applySpacersSection(QtFullToolBarManagerPrivate *d, const QtToolBarExtensio
         QtToolBarNameIndex index(d);
         for (const QtToolBarSpacersRecord &record : extension.spacers) {
             QToolBar *toolBar = record.name.isEmpty() ? nullptr : index.find(record.name);
-            if (!toolBar || done.contains(toolBar))
+            // A locked toolbar keeps its spacers as well.
+            if (!toolBar || done.contains(toolBar) || d->isLocked(toolBar))
                 continue;
             done.insert(toolBar);
             QList<QAction *> list = d->withoutSpacers(d->toolBarContents.value(toolBar));

@@ -186,7 +186,9 @@ void ToolBarContextMenu::addEditEntries(QMenu *menu, QToolBar *toolBar, const QP
     if (!editing || !editing->isActive())
         return;
     const ToolBarEditing::Element element = editing->elementAt(toolBar, pos);
-    if (!element.isValid() || !element.action)
+    // A locked toolbar offers no edits.
+    if (!element.isValid() || !element.action
+        || QtFullToolBarManagerPrivate::get(manager)->isLocked(toolBar))
         return;
     menu->addSeparator();
     const QPointer<ToolBarEditing> edits(editing);

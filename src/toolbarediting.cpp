@@ -327,7 +327,8 @@ bool ToolBarEditing::mousePressed(QWidget *widget, QMouseEvent *event)
     if (event->button() != Qt::LeftButton || !(event->modifiers() & Qt::AltModifier) || dragging)
         return false;
     QToolBar *toolBar = managedToolBarOf(widget);
-    if (!toolBar || !isActive())
+    // A locked toolbar's elements stay where they are.
+    if (!toolBar || !isActive() || QtFullToolBarManagerPrivate::get(manager)->isLocked(toolBar))
         return false;
     const QPoint global = globalPosition(event);
     const Element element = elementAt(toolBar, toolBar->mapFromGlobal(global));
@@ -362,6 +363,7 @@ void ToolBarEditing::startDrag(QWidget *widget)
     cancelled = false;
     hovering = false;
     targetLost = false;
+    overLocked = false;
     dropToolBar = nullptr;
     dropIndex = -1;
     const QList<QToolBar *> toolBars = d->toolBarContents.keys();
@@ -388,7 +390,7 @@ void ToolBarEditing::startDrag(QWidget *widget)
         return; // turned off, or the manager destroyed, during the drag
 
     const bool ran = loopRan;
-    const bool escaped = cancelled || targetLost || (hovering && !hoverToolBar);
+    const bool escaped = cancelled || targetLost || overLocked || (hovering && !hoverToolBar);
     const QPointer<QToolBar> target = dropToolBar;
     const int index = dropIndex;
     endDrag();
@@ -414,6 +416,14 @@ bool ToolBarEditing::dragEvent(QWidget *widget, QEvent *event)
     if (!mimeData || !mimeData->hasFormat(QString::fromLatin1(MimeType)))
         return false;
     QToolBar *toolBar = managedToolBarOf(widget);
+    overLocked = toolBar && QtFullToolBarManagerPrivate::get(manager)->isLocked(toolBar);
+    if (overLocked) {
+        hovering = true;
+        hoverToolBar = toolBar;
+        hideLine();
+        dropEvent->ignore();
+        return true;
+    }
     if (!toolBar) {
         // Over the rest of the window the drop takes the element off.
         hovering = false;

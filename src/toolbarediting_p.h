@@ -110,6 +110,8 @@ private:
     QPointer<QToolBar> hoverToolBar;
     bool hovering = false;
     bool targetLost = false;
+    // The drag is over a locked toolbar, or left one for no other target: a drop does nothing.
+    bool overLocked = false;
     QPointer<QWidget> line;
     // The toolbars whose acceptDrops the drag turned on, to turn off again.
     QList<QPointer<QToolBar>> acceptingToolBars;

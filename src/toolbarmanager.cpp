@@ -113,6 +113,9 @@ void QtFullToolBarManagerPrivate::configurationApplied()
     Q_Q(QtFullToolBarManager);
     // A dialog's working copy may lack a required action; the manager holds to the rules.
     const QPointer<QtFullToolBarManager> alive(q);
+    takeOffHidden();
+    if (!alive)
+        return;
     putBackRequired();
     if (!alive)
         return;
@@ -210,6 +213,8 @@ void QtFullToolBarManagerPrivate::forgetToolBar(QToolBar *toolBar)
     if (defaultToolBars.remove(toolBar))
         ++registryShrinks;
     customToolBars.removeAll(toolBar);
+    if (lockedSet.remove(toolBar))
+        lockedToolBars.removeAll(toolBar);
     firstLooks.remove(toolBar);
     rebuilding.remove(toolBar);
     toolBarsChanged();
@@ -1030,20 +1035,32 @@ void QtFullToolBarManager::removeDefaultToolBar(QToolBar *toolBar)
 void QtFullToolBarManager::resetToolBar(QToolBar *toolBar)
 {
     Q_D(QtFullToolBarManager);
-    if (!toolBar || !d->defaultToolBars.contains(toolBar))
+    if (!toolBar || !d->defaultToolBars.contains(toolBar) || d->isLocked(toolBar))
         return;
-    const QList<QAction *> defaults = d->defaultToolBars.value(toolBar);
+    QList<QAction *> defaults = d->defaultToolBars.value(toolBar);
+    defaults.erase(std::remove_if(defaults.begin(), defaults.end(),
+                       [d](QAction *action) { return d->isHidden(action); }),
+        defaults.end());
     setToolBar(toolBar, defaults);
 }
 
 void QtFullToolBarManager::resetAllToolBars()
 {
     Q_D(QtFullToolBarManager);
-    const QMap<QToolBar *, QList<QAction *>> defaults = d->defaultToolBars;
+    QMap<QToolBar *, QList<QAction *>> defaults = d->defaultToolBars;
     QList<QPointer<QToolBar>> custom;
     custom.reserve(d->customToolBars.size());
-    for (QToolBar *toolBar : std::as_const(d->customToolBars))
-        custom.append(toolBar);
+    for (QToolBar *toolBar : std::as_const(d->customToolBars)) {
+        if (!d->isLocked(toolBar))
+            custom.append(toolBar);
+    }
+    for (QToolBar *toolBar : std::as_const(d->lockedToolBars))
+        defaults.remove(toolBar);
+    for (auto it = defaults.begin(); it != defaults.end(); ++it) {
+        it.value().erase(std::remove_if(it.value().begin(), it.value().end(),
+                             [d](QAction *action) { return d->isHidden(action); }),
+            it.value().end());
+    }
     setToolBars(defaults);
     for (const QPointer<QToolBar> &toolBar : std::as_const(custom)) {
         if (toolBar)

@@ -165,6 +165,15 @@ public:
     bool keepsRules(const QMap<QToolBar *, QList<QAction *>> &lists) const;
     // Lets go of actions that leave the registry.
     void forgetRuled(const QSet<QAction *> &gone);
+    // A locked toolbar keeps its contents against everything but the application's own calls.
+    bool isLocked(QToolBar *toolBar) const { return toolBar && lockedSet.contains(toolBar); }
+    void setLockedToolBars(const QList<QToolBar *> &toolBars);
+    // A hidden action stands on no managed toolbar and is offered nowhere.
+    bool isHidden(QAction *action) const { return action && hiddenSet.contains(action); }
+    void setHiddenActions(const QList<QAction *> &actions);
+    // Takes every hidden action off the managed toolbars, and returns the names of those it took
+    // off, as saveState() names them.
+    QStringList takeOffHidden();
 
     // Objects destroyed behind the manager's back; each pointer is used as a key only.
     void watch(QObject *object);
@@ -308,6 +317,13 @@ public:
     QSet<QString> warnedMisuses;
     // A registered action by each object name seen at registration; stale entries are harmless.
     QHash<QString, QAction *> actionsByFirstName;
+
+    // The locked toolbars, in the order the application gave them, and as a set.
+    QList<QToolBar *> lockedToolBars;
+    QSet<QToolBar *> lockedSet;
+    // The hidden actions, in the order the application gave them, and as a set.
+    QList<QAction *> hiddenActions;
+    QSet<QAction *> hiddenSet;
     // What the last restore that was not refused could not find, and what it added.
     QtToolBarManager::RestoreReport restoreReport;
 

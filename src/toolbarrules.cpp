@@ -1,6 +1,7 @@
 // The rules an application sets on its toolbars: required actions, which always stand on at
-// least one managed toolbar whatever the user, a restore or an applied dialog does, and the lock
-// that turns customization off.
+// least one managed toolbar whatever the user, a restore or an applied dialog does, locked
+// toolbars, whose contents only the application changes, hidden actions, which stand on none,
+// and the lock that turns customization off.
 
 #include "toolbarmanager_p.h"
 
@@ -80,7 +81,8 @@ QStringList QtFullToolBarManagerPrivate::putBackRequired()
     for (QAction *action : required) {
         if (!alive)
             break;
-        if (!requiredSet.contains(action) || !actionToToolBars.value(action).isEmpty())
+        if (!requiredSet.contains(action) || !actionToToolBars.value(action).isEmpty()
+            || hiddenSet.contains(action))
             continue;
         QToolBar *home = nullptr;
         int place = -1;
@@ -107,6 +109,10 @@ QStringList QtFullToolBarManagerPrivate::putBackRequired()
 
 bool QtFullToolBarManagerPrivate::keepsRules(const QMap<QToolBar *, QList<QAction *>> &lists) const
 {
+    for (auto it = lists.cbegin(); it != lists.cend(); ++it) {
+        if (isLocked(it.key()) && it.value() != toolBarContents.value(it.key()))
+            return false;
+    }
     if (requiredActions.isEmpty())
         return true;
     // How often each required action stands on the toolbars the lists leave alone and in the lists.
@@ -128,6 +134,13 @@ bool QtFullToolBarManagerPrivate::keepsRules(const QMap<QToolBar *, QList<QActio
 
 void QtFullToolBarManagerPrivate::forgetRuled(const QSet<QAction *> &gone)
 {
+    if (!hiddenSet.isEmpty()) {
+        hiddenActions.erase(std::remove_if(hiddenActions.begin(), hiddenActions.end(),
+                                [&gone](QAction *action) { return gone.contains(action); }),
+            hiddenActions.end());
+        for (QAction *action : gone)
+            hiddenSet.remove(action);
+    }
     if (requiredSet.isEmpty())
         return;
     requiredActions.erase(std::remove_if(requiredActions.begin(), requiredActions.end(),
@@ -135,6 +148,65 @@ void QtFullToolBarManagerPrivate::forgetRuled(const QSet<QAction *> &gone)
         requiredActions.end());
     for (QAction *action : gone)
         requiredSet.remove(action);
+}
+
+void QtFullToolBarManagerPrivate::setHiddenActions(const QList<QAction *> &actions)
+{
+    hiddenActions.clear();
+    hiddenSet.clear();
+    for (QAction *action : actions) {
+        if (!action || !allActions.contains(action) || hiddenSet.contains(action))
+            continue;
+        hiddenActions.append(action);
+        hiddenSet.insert(action);
+    }
+    takeOffHidden();
+    // One that was hidden and required goes back once shown again.
+    putBackRequired();
+}
+
+QStringList QtFullToolBarManagerPrivate::takeOffHidden()
+{
+    Q_Q(QtFullToolBarManager);
+    QStringList names;
+    if (hiddenActions.isEmpty())
+        return names;
+    QSet<QAction *> named;
+    QMap<QToolBar *, QList<QAction *>> lists;
+    for (auto it = toolBarContents.cbegin(); it != toolBarContents.cend(); ++it) {
+        QList<QAction *> contents = it.value();
+        bool held = false;
+        for (QAction *action : it.value()) {
+            if (!action || !hiddenSet.contains(action))
+                continue;
+            held = true;
+            if (!named.contains(action)) {
+                named.insert(action);
+                names.append(reportedName(action));
+            }
+        }
+        if (!held)
+            continue;
+        contents.erase(std::remove_if(contents.begin(), contents.end(),
+                           [this](QAction *action) { return isHidden(action); }),
+            contents.end());
+        lists.insert(it.key(), contents);
+    }
+    if (!lists.isEmpty())
+        q->setToolBars(lists);
+    return names;
+}
+
+void QtFullToolBarManagerPrivate::setLockedToolBars(const QList<QToolBar *> &toolBars)
+{
+    lockedToolBars.clear();
+    lockedSet.clear();
+    for (QToolBar *toolBar : toolBars) {
+        if (!toolBar || !toolBarContents.contains(toolBar) || lockedSet.contains(toolBar))
+            continue;
+        lockedToolBars.append(toolBar);
+        lockedSet.insert(toolBar);
+    }
 }
 
 void QtToolBarManager::setRequiredActions(const QList<QAction *> &actions)
@@ -197,4 +269,28 @@ bool QtToolBarManager::isCustomizationLocked() const
 {
     Q_D(const QtToolBarManager);
     return QtFullToolBarManagerPrivate::get(d->manager)->customizationLocked;
+}
+
+void QtToolBarManager::setLockedToolBars(const QList<QToolBar *> &toolBars)
+{
+    Q_D(QtToolBarManager);
+    QtFullToolBarManagerPrivate::get(d->manager)->setLockedToolBars(toolBars);
+}
+
+QList<QToolBar *> QtToolBarManager::lockedToolBars() const
+{
+    Q_D(const QtToolBarManager);
+    return QtFullToolBarManagerPrivate::get(d->manager)->lockedToolBars;
+}
+
+void QtToolBarManager::setHiddenActions(const QList<QAction *> &actions)
+{
+    Q_D(QtToolBarManager);
+    QtFullToolBarManagerPrivate::get(d->manager)->setHiddenActions(actions);
+}
+
+QList<QAction *> QtToolBarManager::hiddenActions() const
+{
+    Q_D(const QtToolBarManager);
+    return QtFullToolBarManagerPrivate::get(d->manager)->hiddenActions;
 }

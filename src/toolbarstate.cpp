@@ -333,6 +333,11 @@ void applyDefaultRecords(QtFullToolBarManagerPrivate *d, NameLookup &lookup,
     for (const QtToolBarStateRecord &record : records) {
         const QList<QAction *> actions = lookup.actionList(record.entries);
         if (QToolBar *toolBar = lookup.findDefaultToolBar(record.name)) {
+            if (d->isLocked(toolBar)) {
+                if (lookup.restoreReport())
+                    lookup.restoreReport()->skippedToolBar(record.name);
+                continue;
+            }
             d->q_ptr->setToolBar(toolBar, actions);
             if (targets)
                 targets->toolBars.insert(record.name, toolBar);
@@ -357,6 +362,12 @@ void applyCustomRecords(
     for (const QtToolBarStateRecord &record : records) {
         const QList<QAction *> actions = lookup.actionList(record.entries);
         QPointer<QToolBar> toolBar = index.find(record.name);
+        if (d->isLocked(toolBar)) {
+            named.insert(toolBar);
+            if (lookup.restoreReport())
+                lookup.restoreReport()->skippedToolBar(record.name);
+            continue;
+        }
         if (toolBar) {
             named.insert(toolBar);
             toolBar->setWindowTitle(record.title);
@@ -378,7 +389,7 @@ void applyCustomRecords(
         d->q_ptr->setToolBar(toolBar, actions);
     }
     for (const QPointer<QToolBar> &toolBar : std::as_const(existing)) {
-        if (toolBar && !named.contains(toolBar))
+        if (toolBar && !named.contains(toolBar) && !d->isLocked(toolBar))
             d->q_ptr->deleteToolBar(toolBar);
     }
 }
@@ -612,6 +623,7 @@ bool QtFullToolBarManagerPrivate::restoreState(const QByteArray &state, int vers
         // A complete default section before a wrong marker takes effect all the same.
         NameLookup lookup(this);
         applyDefaultRecords(this, lookup, defaultRecords);
+        takeOffHidden();
         putBackRequired();
         return false;
     }
@@ -632,6 +644,7 @@ bool QtFullToolBarManagerPrivate::restoreState(const QByteArray &state, int vers
         this, lookup, defaultRecords, extension.sections.isEmpty() ? nullptr : &targets);
     applyCustomRecords(this, lookup, customRecords);
     applyExtension(extension, targets);
+    report.report.hiddenActions = takeOffHidden();
     report.report.restoredActions = putBackRequired();
     restoreReport = std::move(report.report);
     return true;

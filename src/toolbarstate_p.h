@@ -204,6 +204,10 @@ public:
         add(name, &missingToolBars, &report.missingToolBars);
     }
     void addedAction(const QString &name) { add(name, &addedActions, &report.addedActions); }
+    void skippedToolBar(const QString &name)
+    {
+        add(name, &skippedToolBars, &report.skippedToolBars);
+    }
 
     QtToolBarManager::RestoreReport report;
 
@@ -219,6 +223,7 @@ private:
     QSet<QString> missingActions;
     QSet<QString> missingToolBars;
     QSet<QString> addedActions;
+    QSet<QString> skippedToolBars;
 };
 
 // What the default records set, for the sections to build on: the toolbar each default record

@@ -1,5 +1,6 @@
 // The rules an application sets on its toolbars, as a user meets them in the dialog and as
-// restores meet them: required actions stay on a toolbar.
+// restores meet them: required actions stay on a toolbar, locked toolbars keep their contents,
+// hidden actions stand on none.
 
 #include "dialogfixture.h"
 #include "outfitter_p.h"
@@ -38,6 +39,21 @@ private Q_SLOTS:
     void keyRefusedForLastOccurrence();
     void removeRefusedForLastOccurrence();
     void applyKeepsRequired();
+
+    void lockedToolBarsKeepManagedOnes();
+    void restoreSkipsLocked_data();
+    void restoreSkipsLocked();
+    void restoreKeepsLockedSpacers();
+    void resetKeepsLocked();
+    void dialogRefusesLocked();
+    void lockedCustomToolBarNotRemoved();
+
+    void hiddenActionsTakenOffAtOnce();
+    void restoreDropsHidden_data();
+    void restoreDropsHidden();
+    void resetKeepsHidden();
+    void dialogDoesNotOfferHidden();
+    void hiddenRequiredActionComesBack();
 
 private:
     QString layoutOf(QToolBar *toolBar) const;
@@ -297,6 +313,235 @@ void tst_Policies::applyKeepsRequired()
     // The application makes it required while the dialog is shown.
     manager->setRequiredActions({ beta });
     QTest::mouseClick(applyButton(), Qt::LeftButton);
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|,Beta"));
+}
+
+void tst_Policies::lockedToolBarsKeepManagedOnes()
+{
+    QToolBar stranger;
+    manager->setLockedToolBars({ editBar, nullptr, &stranger, fileBar, editBar });
+    QCOMPARE(manager->lockedToolBars(), (QList<QToolBar *>() << editBar << fileBar));
+    manager->removeToolBar(editBar);
+    QCOMPARE(manager->lockedToolBars(), QList<QToolBar *>() << fileBar);
+    manager->setLockedToolBars({});
+    QVERIFY(manager->lockedToolBars().isEmpty());
+}
+
+void tst_Policies::restoreSkipsLocked_data()
+{
+    QTest::addColumn<bool>("layout");
+    QTest::newRow("restoreState") << false;
+    QTest::newRow("importLayout") << true;
+}
+
+// A saved File [Alpha] and Edit [Widget] and a custom toolbar; the restore meets File locked at
+// its defaults and a locked custom toolbar the saved state lacks.
+void tst_Policies::restoreSkipsLocked()
+{
+    QFETCH(bool, layout);
+    fullManager()->setToolBar(fileBar, { alpha });
+    fullManager()->setToolBar(editBar, { widgetAction });
+    const QByteArray saved = layout ? manager->exportLayout() : manager->saveState();
+    fullManager()->resetAllToolBars();
+    QToolBar *custom = fullManager()->createToolBar(QStringLiteral("Custom"));
+    fullManager()->setToolBar(custom, { delta });
+    manager->setLockedToolBars({ fileBar, custom });
+
+    QVERIFY(layout ? manager->importLayout(saved) : manager->restoreState(saved));
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|,Beta"));
+    QCOMPARE(layoutOf(editBar), QStringLiteral("Widget"));
+    QVERIFY(fullManager()->toolBarsActions().contains(custom));
+    QCOMPARE(layoutOf(custom), QStringLiteral("Delta"));
+    const QtToolBarManager::RestoreReport report = manager->lastRestoreReport();
+    QCOMPARE(report.skippedToolBars, QStringList(QStringLiteral("fileBar")));
+    QVERIFY(!report.isEmpty());
+    QVERIFY(report.missingToolBars.isEmpty());
+
+    // Unlocked, the same bytes apply.
+    manager->setLockedToolBars({});
+    QVERIFY(layout ? manager->importLayout(saved) : manager->restoreState(saved));
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha"));
+    QVERIFY(!fullManager()->toolBarsActions().contains(custom));
+    QVERIFY(manager->lastRestoreReport().skippedToolBars.isEmpty());
+}
+
+// The extended state's spacers are contents too.
+void tst_Policies::restoreKeepsLockedSpacers()
+{
+    QtFullToolBarManagerPrivate *d = QtFullToolBarManagerPrivate::get(fullManager());
+    manager->setExtendedStateEnabled(true);
+    QAction *spacer = d->spacerMarker(QtFullToolBarManagerPrivate::SpacerKind::Flexible);
+    fullManager()->setToolBar(fileBar, { alpha, spacer, beta });
+    const QByteArray saved = manager->saveState();
+    fullManager()->resetAllToolBars();
+    manager->setLockedToolBars({ fileBar });
+    QVERIFY(manager->restoreState(saved));
+    QCOMPARE(fullManager()->toolBarsActions().value(fileBar),
+        (QList<QAction *>() << alpha << nullptr << beta));
+}
+
+void tst_Policies::resetKeepsLocked()
+{
+    fullManager()->setToolBar(fileBar, { alpha });
+    fullManager()->setToolBar(editBar, { widgetAction });
+    QToolBar *custom = fullManager()->createToolBar(QStringLiteral("Custom"));
+    manager->setLockedToolBars({ fileBar, custom });
+    manager->resetToDefaults();
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha"));
+    QCOMPARE(layoutOf(editBar), QStringLiteral("Gamma,Widget"));
+    QVERIFY(fullManager()->toolBarsActions().contains(custom));
+    fullManager()->resetToolBar(fileBar);
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha"));
+}
+
+void tst_Policies::dialogRefusesLocked()
+{
+    const QString locked = QStringLiteral("This toolbar is locked.");
+    fullManager()->setToolBar(fileBar, { alpha, beta });
+    fullManager()->setToolBar(editBar, { widgetAction });
+    manager->setLockedToolBars({ fileBar });
+    QVERIFY(showDialog());
+    QCOMPARE(toolBarItem(QStringLiteral("File"))->foreground().color(),
+        toolBarList()->palette().color(QPalette::Disabled, QPalette::Text));
+    QVERIFY(toolBarItem(QStringLiteral("Edit"))->foreground().color()
+        != toolBarList()->palette().color(QPalette::Disabled, QPalette::Text));
+    chooseToolBar(QStringLiteral("File"));
+    currentToolBarList()->setCurrentItem(listItem(QStringLiteral("Alpha")));
+    actionTree()->setCurrentItem(treeItem(QStringLiteral("Delta")));
+    for (QWidget *button : { leftButton(), rightButton(), upButton(), downButton() }) {
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->toolTip(), locked);
+    }
+    OutfitterPrivate *d = OutfitterPrivate::get(dialog);
+    d->leftClicked();
+    d->rightClicked();
+    d->downClicked();
+    QTest::keyClick(currentToolBarList(), Qt::Key_Delete);
+    QTest::keyClick(currentToolBarList(), Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(layoutOf(QStringLiteral("File")), QStringLiteral("Alpha,Beta"));
+
+    // Restore All leaves it; the other toolbar goes back to its defaults.
+    QTest::mouseClick(defaultButton(), Qt::LeftButton);
+    QCOMPARE(layoutOf(QStringLiteral("File")), QStringLiteral("Alpha,Beta"));
+    QCOMPARE(layoutOf(QStringLiteral("Edit")), QStringLiteral("Gamma,Widget"));
+    // Whatever reaches the working copy, Apply keeps the locked toolbar's contents.
+    d->takeFromCurrent(0);
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,Beta"));
+    QCOMPARE(layoutOf(editBar), QStringLiteral("Gamma,Widget"));
+
+    // An unlocked toolbar has the buttons and their own tool tips.
+    chooseToolBar(QStringLiteral("Edit"));
+    currentToolBarList()->setCurrentRow(0);
+    QVERIFY(leftButton()->isEnabled());
+    QVERIFY(rightButton()->isEnabled());
+    QVERIFY(leftButton()->toolTip() != locked);
+}
+
+void tst_Policies::lockedCustomToolBarNotRemoved()
+{
+    QToolBar *custom = fullManager()->createToolBar(QStringLiteral("Custom"));
+    manager->setLockedToolBars({ custom });
+    QVERIFY(showDialog());
+    chooseToolBar(QStringLiteral("Custom"));
+    QVERIFY(!removeButton()->isEnabled());
+    QCOMPARE(removeButton()->toolTip(), QStringLiteral("This toolbar is locked."));
+    OutfitterPrivate::get(dialog)->removeClicked();
+    QTest::keyClick(toolBarList(), Qt::Key_Delete);
+    QVERIFY(toolBarItem(QStringLiteral("Custom")));
+    auto *menus = OutfitterPrivate::get(dialog)->component<OutfitterToolBarMenu>();
+    QVERIFY(menus);
+    Q_EMIT toolBarList()->customContextMenuRequested(
+        toolBarList()->visualItemRect(toolBarItem(QStringLiteral("Custom"))).center());
+    QMenu *menu = menus->menu();
+    QVERIFY(menu);
+    QAction *remove = menu->findChild<QAction *>(QStringLiteral("removeToolBarAction"));
+    QVERIFY(remove);
+    QVERIFY(!remove->isEnabled());
+    remove->trigger();
+    delete menu;
+    QVERIFY(toolBarItem(QStringLiteral("Custom")));
+    // Removed behind the rule's back, Apply still keeps it.
+    OutfitterPrivate::get(dialog)->removeEntry(OutfitterPrivate::get(dialog)->currentEntry);
+    QVERIFY(!toolBarItem(QStringLiteral("Custom")));
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
+    QVERIFY(fullManager()->toolBarsActions().contains(custom));
+}
+
+void tst_Policies::hiddenActionsTakenOffAtOnce()
+{
+    QAction stranger(QStringLiteral("Stranger"));
+    QToolBar *custom = fullManager()->createToolBar(QStringLiteral("Custom"));
+    fullManager()->setToolBar(custom, { beta, delta });
+    manager->setHiddenActions({ beta, nullptr, &stranger, widgetAction, beta });
+    QCOMPARE(manager->hiddenActions(), (QList<QAction *>() << beta << widgetAction));
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|"));
+    QCOMPARE(layoutOf(editBar), QStringLiteral("Gamma"));
+    QCOMPARE(layoutOf(custom), QStringLiteral("Delta"));
+    QVERIFY(!fileBar->actions().contains(beta));
+    manager->removeAction(beta);
+    QCOMPARE(manager->hiddenActions(), QList<QAction *>() << widgetAction);
+    manager->setHiddenActions({});
+    QVERIFY(manager->hiddenActions().isEmpty());
+}
+
+void tst_Policies::restoreDropsHidden_data()
+{
+    QTest::addColumn<bool>("layout");
+    QTest::newRow("restoreState") << false;
+    QTest::newRow("importLayout") << true;
+}
+
+void tst_Policies::restoreDropsHidden()
+{
+    QFETCH(bool, layout);
+    const QByteArray saved = layout ? manager->exportLayout() : manager->saveState();
+    manager->setHiddenActions({ beta });
+    QVERIFY(layout ? manager->importLayout(saved) : manager->restoreState(saved));
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|"));
+    QCOMPARE(layoutOf(editBar), QStringLiteral("Gamma,Widget"));
+    const QtToolBarManager::RestoreReport report = manager->lastRestoreReport();
+    QCOMPARE(report.hiddenActions, QStringList(QStringLiteral("beta")));
+    QVERIFY(!report.isEmpty());
+    QVERIFY(report.missingActions.isEmpty());
+    // A state without it reports nothing.
+    QVERIFY(manager->restoreState(manager->saveState()));
+    QVERIFY(manager->lastRestoreReport().isEmpty());
+}
+
+void tst_Policies::resetKeepsHidden()
+{
+    manager->setHiddenActions({ beta, gamma });
+    manager->resetToDefaults();
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|"));
+    QCOMPARE(layoutOf(editBar), QStringLiteral("Widget"));
+    fullManager()->resetToolBar(fileBar);
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|"));
+}
+
+void tst_Policies::dialogDoesNotOfferHidden()
+{
+    manager->setHiddenActions({ beta, delta });
+    QVERIFY(showDialog());
+    QVERIFY(!treeItem(QStringLiteral("Beta")));
+    QVERIFY(treeItem(QStringLiteral("Alpha")));
+    // Delta's category holds nothing else: it is not shown either.
+    QVERIFY(actionTree()->findItems(QStringLiteral("More"), Qt::MatchExactly).isEmpty());
+    QVERIFY(!actionTree()->findItems(QStringLiteral("Main"), Qt::MatchExactly).isEmpty());
+    QCOMPARE(layoutOf(QStringLiteral("File")), QStringLiteral("Alpha,|"));
+    // Restore All gives the defaults without them.
+    QTest::mouseClick(defaultButton(), Qt::LeftButton);
+    QCOMPARE(layoutOf(QStringLiteral("File")), QStringLiteral("Alpha,|"));
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|"));
+}
+
+void tst_Policies::hiddenRequiredActionComesBack()
+{
+    manager->setRequiredActions({ beta });
+    manager->setHiddenActions({ beta });
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|"));
+    manager->setHiddenActions({});
     QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|,Beta"));
 }
 

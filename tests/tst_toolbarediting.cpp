@@ -27,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 
 #include <functional>
 #include <memory>
@@ -85,6 +86,9 @@ private Q_SLOTS:
     void requiredActionKept_data();
     void requiredActionKept();
     void requiredActionNotRemovedByMenu();
+    void lockedToolBarKept_data();
+    void lockedToolBarKept();
+    void lockedToolBarOffersNoEdits();
     void editIsUndoneByResetToDefaults();
 
 private:
@@ -991,6 +995,78 @@ void tst_ToolBarEditing::requiredActionNotRemovedByMenu()
                  : QStringLiteral("File[|,Beta] Edit[Gamma,Widget] Side[Alpha,Delta] Empty[] "
                                   "Foreign[Epsilon]"));
     }
+}
+
+void tst_ToolBarEditing::lockedToolBarKept_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QString>("target");
+    QTest::newRow("moved from the locked toolbar") << "file"
+                                                   << "Beta"
+                                                   << "edit";
+    QTest::newRow("dropped off the locked toolbar") << "file"
+                                                    << "Beta"
+                                                    << "central";
+    QTest::newRow("moved onto the locked toolbar") << "edit"
+                                                   << "Gamma"
+                                                   << "file";
+}
+
+// File locked: nothing leaves it, nothing joins it, and a press with Alt on it starts no edit.
+void tst_ToolBarEditing::lockedToolBarKept()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, element);
+    QFETCH(QString, target);
+    manager->setLockedToolBars({ file });
+    QVERIFY(openWindow());
+    QToolBar *from = toolBar(source);
+    QWidget *fromWidget = elementWidget(from, element);
+    QVERIFY(fromWidget);
+    QToolBar *to = toolBar(target);
+    const QPoint dropGlobal = to
+        ? to->mapToGlobal(spotIn(to, QStringLiteral("Alpha"), Spot::SecondHalf))
+        : central->mapToGlobal(central->rect().center());
+    ToolBarEditing *edits = editing();
+    const ToolBarEditing::Element dragged = edits->elementAt(from, fromWidget->geometry().center());
+    QVERIFY(dragged.isValid());
+    if (to == file.data()) {
+        if (realDrags())
+            QVERIFY(drag(fromWidget, fromWidget->rect().center(), dropGlobal));
+        else
+            edits->move(dragged, to, edits->dropSpot(to, to->mapFromGlobal(dropGlobal)).index);
+    } else {
+        // The press goes to the button as without editing.
+        auto *button = qobject_cast<QToolButton *>(fromWidget);
+        QVERIFY(button);
+        QTest::mousePress(button, Qt::LeftButton, Qt::AltModifier, button->rect().center());
+        QVERIFY(button->isDown());
+        QTest::mouseRelease(button, Qt::LeftButton, Qt::AltModifier, button->rect().center());
+        if (to)
+            edits->move(dragged, to, edits->dropSpot(to, to->mapFromGlobal(dropGlobal)).index);
+        else
+            edits->remove(dragged);
+    }
+    QCOMPARE(layouts(), Initial);
+}
+
+void tst_ToolBarEditing::lockedToolBarOffersNoEdits()
+{
+    manager->setLockedToolBars({ file });
+    QVERIFY(openWindow());
+    manager->setContextMenuEnabled(true);
+    ToolBarContextMenu *menus = QtToolBarManagerPrivate::get(manager)->contextMenu.get();
+    QTRY_VERIFY(elementWidget(file, QStringLiteral("Alpha"))
+        && elementWidget(file, QStringLiteral("Alpha"))->isVisible());
+    const std::unique_ptr<QMenu> menu(
+        menus->createMenu(file, elementWidget(file, QStringLiteral("Alpha"))->geometry().center()));
+    QVERIFY(!menu->findChild<QAction *>(QStringLiteral("removeFromToolBarAction")));
+    QVERIFY(!menu->findChild<QAction *>(QStringLiteral("insertSeparatorAction")));
+    // The toolbar beside it offers them.
+    const std::unique_ptr<QMenu> other(
+        menus->createMenu(edit, elementWidget(edit, QStringLiteral("Gamma"))->geometry().center()));
+    QVERIFY(other->findChild<QAction *>(QStringLiteral("removeFromToolBarAction")));
 }
 
 QTEST_MAIN(tst_ToolBarEditing)

@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>Nové panely nástrojů vyžadují hlavní okno aplikace.</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Tento panel nástrojů je uzamčen.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>Nye værktøjslinjer kræver programmets hovedvindue.</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Denne værktøjslinje er låst.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

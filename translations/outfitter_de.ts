@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>Neue Werkzeugleisten brauchen das Hauptfenster der Anwendung.</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Diese Werkzeugleiste ist gesperrt.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

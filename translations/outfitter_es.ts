@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>Las barras de herramientas nuevas necesitan la ventana principal de la aplicación.</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Esta barra de herramientas está bloqueada.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>Uudet työkalurivit tarvitsevat sovelluksen pääikkunan.</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Tämä työkalurivi on lukittu.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>Les nouvelles barres d’outils nécessitent la fenêtre principale de l’application.</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Cette barre d’outils est verrouillée.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>Az új eszköztárakhoz szükség van az alkalmazás főablakára.</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Ez az eszköztár zárolva van.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

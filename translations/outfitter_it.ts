@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>Le nuove barre degli strumenti richiedono la finestra principale dell’applicazione.</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Questa barra degli strumenti è bloccata.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>新しいツールバーにはアプリケーションのメインウィンドウが必要です。</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>このツールバーはロックされています。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>새 도구 모음에는 응용 프로그램의 주 창이 필요합니다.</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>이 도구 모음은 잠겨 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>Nye verktøylinjer krever programmets hovedvindu.</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Denne verktøylinjen er låst.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>Nieuwe werkbalken hebben het hoofdvenster van de toepassing nodig.</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Deze werkbalk is vergrendeld.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>Nowe paski narzędzi wymagają głównego okna aplikacji.</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Ten pasek narzędzi jest zablokowany.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

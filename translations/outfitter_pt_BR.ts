@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>Novas barras de ferramentas precisam da janela principal do aplicativo.</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Esta barra de ferramentas está bloqueada.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

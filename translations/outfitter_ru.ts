@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>Для новых панелей инструментов нужно главное окно приложения.</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Эта панель инструментов заблокирована.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

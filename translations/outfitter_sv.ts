@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>Nya verktygsfält kräver programmets huvudfönster.</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Det här verktygsfältet är låst.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

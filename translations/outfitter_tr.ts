@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>Yeni araç çubukları uygulamanın ana penceresini gerektirir.</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Bu araç çubuğu kilitli.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

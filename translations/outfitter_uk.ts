@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>Для нових панелей інструментів потрібне головне вікно програми.</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>Цю панель інструментів заблоковано.</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

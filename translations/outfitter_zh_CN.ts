@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>新建工具栏需要应用程序的主窗口。</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>此工具栏已锁定。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

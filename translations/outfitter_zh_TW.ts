@@ -371,6 +371,10 @@
         <source>New toolbars need the application&apos;s main window.</source>
         <translation>新增工具列需要應用程式的主視窗。</translation>
     </message>
+    <message>
+        <source>This toolbar is locked.</source>
+        <translation>此工具列已鎖定。</translation>
+    </message>
 </context>
 <context>
     <name>QtToolBarManager</name>

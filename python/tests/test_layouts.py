@@ -92,3 +92,33 @@ def test_required_action_put_back_by_an_import(editor):
     assert ok
     assert required in editor.file_bar.actions()
     assert manager.lastRestoreReport().restoredActions == [required.objectName()]
+
+
+def test_locked_tool_bar_skipped_by_an_import(editor):
+    manager = editor.manager
+    document = json.loads(bytes(manager.exportLayout()).decode('utf-8'))
+    before = action_names(editor.file_bar)
+    manager.setLockedToolBars([editor.file_bar])
+    assert manager.lockedToolBars() == [editor.file_bar]
+    for tool_bar in document['toolbars']:
+        tool_bar['actions'] = tool_bar['actions'][:1]
+    ok, _ = manager.importLayout(QtCore.QByteArray(json.dumps(document).encode('utf-8')))
+    assert ok
+    assert action_names(editor.file_bar) == before
+    assert manager.lastRestoreReport().skippedToolBars == [editor.file_bar.objectName()]
+    manager.resetToDefaults()
+    assert action_names(editor.file_bar) == before
+
+
+def test_hidden_action_dropped_from_an_import(editor):
+    manager = editor.manager
+    document = manager.exportLayout()
+    hidden = editor.file_bar.actions()[-1]
+    assert not hidden.isSeparator()
+    manager.setHiddenActions([hidden])
+    assert manager.hiddenActions() == [hidden]
+    assert hidden not in editor.file_bar.actions()
+    ok, _ = manager.importLayout(document)
+    assert ok
+    assert hidden not in editor.file_bar.actions()
+    assert manager.lastRestoreReport().hiddenActions == [hidden.objectName()]
