@@ -212,18 +212,17 @@ void tst_Spacers::chooseTreeItem(const QString &text)
 
 void tst_Spacers::itemsBelowTheSeparator_data()
 {
-    QTest::addColumn<Outfitter::Options>("options");
-    QTest::newRow("sorted categories") << Outfitter::Options(Outfitter::Spacers);
+    QTest::addColumn<int>("options");
+    QTest::newRow("sorted categories") << int(Outfitter::Spacers);
     // The application's order sorts the categories only, never the items above them.
-    QTest::newRow("application order")
-        << (Outfitter::Options(Outfitter::Spacers) | Outfitter::ApplicationOrder);
-    QTest::newRow("every option") << Outfitter::Options(Outfitter::AllOptions);
+    QTest::newRow("application order") << int(Outfitter::Spacers | Outfitter::ApplicationOrder);
+    QTest::newRow("every option") << int(Outfitter::AllOptions);
 }
 
 void tst_Spacers::itemsBelowTheSeparator()
 {
-    QFETCH(Outfitter::Options, options);
-    dialog->setOptions(options);
+    QFETCH(int, options);
+    dialog->setOptions(Outfitter::Options(options));
     QVERIFY(show());
     QTreeWidget *tree = actionTree();
     QCOMPARE(tree->topLevelItem(0)->text(0), SeparatorText);
