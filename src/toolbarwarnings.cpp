@@ -18,8 +18,10 @@ QString quoted(const QObject *object)
 
 QList<QtFullToolBarManagerPrivate *> &QtFullToolBarManagerPrivate::liveManagers()
 {
-    static QList<QtFullToolBarManagerPrivate *> managers;
-    return managers;
+    // Never destroyed: a manager may outlive the statics, deleted by an exit handler or by the
+    // destruction of a static main window.
+    static auto *managers = new QList<QtFullToolBarManagerPrivate *>;
+    return *managers;
 }
 
 bool QtFullToolBarManagerPrivate::warnOnce(const QString &cause)

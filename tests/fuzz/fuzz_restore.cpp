@@ -283,7 +283,7 @@ void build(Fixture &f)
     f.publicManager->addAction(copy, QStringLiteral("Edit"));
     f.publicManager->addAction(copyAgain, QStringLiteral("Edit"));
     f.publicManager->addAction(find, QStringLiteral("Edit"));
-    f.publicManager->addAction(nameless, QString());
+    f.publicManager->addAction(nameless, QStringLiteral("Other"));
     f.publicManager->addAction(help, QStringLiteral("&Help"));
 
     QToolBar *custom = f.manager->createToolBar(QStringLiteral("Custom"));
