@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QPointer>
 #include <QInputDialog>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -38,13 +39,17 @@
 
 namespace {
 
-// Answers the next modal dialog of the type once it is shown, from inside its event loop.
-template<typename T> void whenShown(std::function<void(T *)> answer, int tries = 200)
+// Answers the next modal dialog of the type once it is shown, from inside its event loop; waits
+// up to a minute for it (a file dialog on a busy machine takes its time). A dialog the answer
+// left open (a failed check inside it) is rejected, so that the test goes on and reports it.
+template<typename T> void whenShown(std::function<void(T *)> answer, int tries = 6000)
 {
     QTimer::singleShot(10, [answer, tries]() {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        QPointer<T> dialog = qobject_cast<T *>(QApplication::activeModalWidget());
         if (dialog && dialog->isVisible()) {
-            answer(dialog);
+            answer(dialog.data());
+            if (dialog && dialog->isVisible())
+                dialog->reject();
             return;
         }
         if (tries > 0)
