@@ -324,6 +324,13 @@ public:
     // The hidden actions, in the order the application gave them, and as a set.
     QList<QAction *> hiddenActions;
     QSet<QAction *> hiddenSet;
+    // What the administrator's policy sets: every rule above keeps these whatever the application
+    // asks (see toolbarpolicy.cpp).
+    void applyPolicy(const QString &group);
+    bool policyLocked = false;
+    QList<QAction *> policyRequired;
+    QList<QToolBar *> policyLockedToolBars;
+    QList<QAction *> policyHidden;
     // What the last restore that was not refused could not find, and what it added.
     QtToolBarManager::RestoreReport restoreReport;
 

@@ -55,8 +55,10 @@ int defaultPlace(const QList<QAction *> &defaults, int place, const QList<QActio
 
 } // namespace
 
-void QtFullToolBarManagerPrivate::setRequiredActions(const QList<QAction *> &actions)
+void QtFullToolBarManagerPrivate::setRequiredActions(const QList<QAction *> &given)
 {
+    // the policy's entries stay, whatever the application gives
+    const QList<QAction *> actions = given + policyRequired;
     requiredActions.clear();
     requiredSet.clear();
     for (QAction *action : actions) {
@@ -150,8 +152,10 @@ void QtFullToolBarManagerPrivate::forgetRuled(const QSet<QAction *> &gone)
         requiredSet.remove(action);
 }
 
-void QtFullToolBarManagerPrivate::setHiddenActions(const QList<QAction *> &actions)
+void QtFullToolBarManagerPrivate::setHiddenActions(const QList<QAction *> &given)
 {
+    // the policy's entries stay, whatever the application gives
+    const QList<QAction *> actions = given + policyHidden;
     hiddenActions.clear();
     hiddenSet.clear();
     for (QAction *action : actions) {
@@ -197,8 +201,10 @@ QStringList QtFullToolBarManagerPrivate::takeOffHidden()
     return names;
 }
 
-void QtFullToolBarManagerPrivate::setLockedToolBars(const QList<QToolBar *> &toolBars)
+void QtFullToolBarManagerPrivate::setLockedToolBars(const QList<QToolBar *> &given)
 {
+    // the policy's entries stay, whatever the application gives
+    const QList<QToolBar *> toolBars = given + policyLockedToolBars;
     lockedToolBars.clear();
     lockedSet.clear();
     for (QToolBar *toolBar : toolBars) {
@@ -261,7 +267,9 @@ void QtToolBarManagerPrivate::holdConfigureActions()
 void QtToolBarManager::setCustomizationLocked(bool locked)
 {
     Q_D(QtToolBarManager);
-    QtFullToolBarManagerPrivate::get(d->manager)->customizationLocked = locked;
+    QtFullToolBarManagerPrivate *full = QtFullToolBarManagerPrivate::get(d->manager);
+    // a lock the policy sets stays
+    full->customizationLocked = locked || full->policyLocked;
     d->holdConfigureActions();
 }
 
