@@ -215,6 +215,7 @@ void QtFullToolBarManagerPrivate::forgetToolBar(QToolBar *toolBar)
     customToolBars.removeAll(toolBar);
     if (lockedSet.remove(toolBar))
         lockedToolBars.removeAll(toolBar);
+    policyLockedToolBars.removeAll(toolBar);
     firstLooks.remove(toolBar);
     rebuilding.remove(toolBar);
     toolBarsChanged();

@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QHash>
+#include <QSet>
 #include <QSettings>
 #include <QStringList>
 #include <QToolBar>
@@ -63,10 +65,15 @@ bool readBool(const QVariant &value, bool *flag)
     if (type != QMetaType::QString)
         return false;
     const QString text = value.toString().trimmed().toLower();
-    if (text != QLatin1String("true") && text != QLatin1String("false"))
-        return false;
-    *flag = text == QLatin1String("true");
-    return true;
+    if (text == QLatin1String("true") || text == QLatin1String("1")) {
+        *flag = true;
+        return true;
+    }
+    if (text == QLatin1String("false") || text == QLatin1String("0")) {
+        *flag = false;
+        return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -124,39 +131,69 @@ void QtFullToolBarManagerPrivate::applyPolicy(const QString &group)
         }
         return false;
     };
+    // Each unknown name is warned once; past the first few of one key, the rest are counted in one
+    // warning, so that a huge list of stale names cannot flood the application's output.
+    constexpr int namedUnknowns = 10;
+    int unknowns = 0;
     auto unknown = [&](const char *kind, const QString &name) {
+        if (++unknowns > namedUnknowns)
+            return;
         if (warnOnce(QStringLiteral("policy name ") + name + QString::fromUtf8(key + file))) {
             qWarning("QtToolBarManager::setAutoSaveSettings(): the policy names no %s '%s' in "
                      "'%s' of '%s'; it is ignored",
                 kind, qUtf8Printable(name), key.constData(), file.constData());
         }
     };
+    auto countUnknowns = [&]() {
+        if (unknowns > namedUnknowns
+            && warnOnce(QStringLiteral("policy more ") + QString::fromUtf8(key + file))) {
+            qWarning("QtToolBarManager::setAutoSaveSettings(): the policy names %d more unknown "
+                     "entries in '%s' of '%s'; they are ignored",
+                unknowns - namedUnknowns, key.constData(), file.constData());
+        }
+        unknowns = 0;
+    };
     auto actions = [&](const char *name, QList<QAction *> *into) {
         QStringList list;
         if (!names(name, &list))
             return;
+        QSet<QAction *> taken(into->cbegin(), into->cend());
         for (const QString &entry : std::as_const(list)) {
             QAction *action = actionsByFirstName.value(entry);
             if (!action || !allActions.contains(action) || action->objectName() != entry) {
                 unknown("action", entry);
                 continue;
             }
-            if (!into->contains(action))
+            if (!taken.contains(action)) {
+                taken.insert(action);
                 into->append(action);
+            }
         }
+        countUnknowns();
     };
 
     QStringList toolBarNames;
     if (names("lockedToolBars", &toolBarNames)) {
+        // the first managed toolbar of each name, as a restore finds it
+        QHash<QString, QToolBar *> byName;
+        for (auto it = toolBarContents.cbegin(); it != toolBarContents.cend(); ++it) {
+            const QString objectName = it.key()->objectName();
+            if (!objectName.isEmpty() && !byName.contains(objectName))
+                byName.insert(objectName, it.key());
+        }
+        QSet<QToolBar *> taken(policyLockedToolBars.cbegin(), policyLockedToolBars.cend());
         for (const QString &entry : std::as_const(toolBarNames)) {
-            QToolBar *toolBar = toolBarByName(entry);
-            if (!toolBar || entry.isEmpty()) {
+            QToolBar *toolBar = byName.value(entry);
+            if (!toolBar) {
                 unknown("toolbar", entry);
                 continue;
             }
-            if (!policyLockedToolBars.contains(toolBar))
+            if (!taken.contains(toolBar)) {
+                taken.insert(toolBar);
                 policyLockedToolBars.append(toolBar);
+            }
         }
+        countUnknowns();
     }
     actions("hiddenActions", &policyHidden);
     actions("requiredActions", &policyRequired);

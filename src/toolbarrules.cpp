@@ -136,6 +136,12 @@ bool QtFullToolBarManagerPrivate::keepsRules(const QMap<QToolBar *, QList<QActio
 
 void QtFullToolBarManagerPrivate::forgetRuled(const QSet<QAction *> &gone)
 {
+    // A pointer kept past its action's end could name a later action at the same address.
+    const auto isGone = [&gone](QAction *action) { return gone.contains(action); };
+    policyHidden.erase(
+        std::remove_if(policyHidden.begin(), policyHidden.end(), isGone), policyHidden.end());
+    policyRequired.erase(
+        std::remove_if(policyRequired.begin(), policyRequired.end(), isGone), policyRequired.end());
     if (!hiddenSet.isEmpty()) {
         hiddenActions.erase(std::remove_if(hiddenActions.begin(), hiddenActions.end(),
                                 [&gone](QAction *action) { return gone.contains(action); }),

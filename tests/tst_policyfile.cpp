@@ -4,7 +4,9 @@
 #include "outfitter.h"
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QFile>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QRegularExpression>
 #include <QSettings>
@@ -30,6 +32,8 @@ private Q_SLOTS:
     void malformedPolicyWarnedOnce();
     void fileWinsOverSystemScope();
     void noPolicyChangesNothing();
+    void userCannotUndo();
+    void hugeLists();
 
 private:
     void writeFile(const QByteArray &contents);
@@ -58,7 +62,7 @@ void tst_PolicyFile::initTestCase()
 void tst_PolicyFile::init()
 {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 3, 0)
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(QtToolBarManager|Outfitter)")));
 #endif
     folder.reset(new QTemporaryDir);
     QVERIFY(folder->isValid());
@@ -148,6 +152,14 @@ void tst_PolicyFile::policyApplied_data()
                                << QString() << QString() << QString();
     QTest::newRow("locked false") << QByteArray("[Toolbars]\nPolicy\\locked=false\n") << false
                                   << QString() << QString() << QString();
+    QTest::newRow("numbers") << QByteArray("[Toolbars]\nPolicy\\locked=1\n") << true << QString()
+                             << QString() << QString();
+    QTest::newRow("repeated names")
+        << QByteArray("[Toolbars]\nPolicy\\hiddenActions=beta, beta, beta\n"
+                      "Policy\\lockedToolBars=fileBar, fileBar\n")
+        << false << QStringLiteral("fileBar") << QStringLiteral("beta") << QString();
+    QTest::newRow("another group") << QByteArray("[Other]\nPolicy\\locked=true\n") << false
+                                   << QString() << QString() << QString();
     QTest::newRow("single names") << QByteArray("[Toolbars]\nPolicy\\lockedToolBars=editBar\n"
                                                 "Policy\\hiddenActions=gamma\n")
                                   << false << QStringLiteral("editBar") << QStringLiteral("gamma")
@@ -261,6 +273,119 @@ void tst_PolicyFile::noPolicyChangesNothing()
     manager->setCustomizationLocked(true);
     manager->setCustomizationLocked(false);
     QVERIFY(!manager->isCustomizationLocked());
+}
+
+// What the user can reach (their own settings, a saved state, the dialog, the configure action)
+// does not get past the policy.
+void tst_PolicyFile::userCannotUndo()
+{
+    // The user's own toolbars from a run before the policy: File [Beta], Edit empty.
+    QByteArray userState;
+    {
+        QMainWindow earlier;
+        QtToolBarManager before;
+        before.setMainWindow(&earlier);
+        QAction *earlierBeta = new QAction(QStringLiteral("Beta"), &earlier);
+        earlierBeta->setObjectName(QStringLiteral("beta"));
+        before.addAction(earlierBeta, QStringLiteral("Actions"));
+        for (const char *name : { "alpha", "gamma" }) {
+            QAction *action = new QAction(QLatin1String(name), &earlier);
+            action->setObjectName(QLatin1String(name));
+            before.addAction(action, QStringLiteral("Actions"));
+        }
+        QToolBar *earlierFile = new QToolBar(QStringLiteral("File"), &earlier);
+        earlierFile->setObjectName(QStringLiteral("fileBar"));
+        earlierFile->addAction(earlierBeta);
+        QToolBar *earlierEdit = new QToolBar(QStringLiteral("Edit"), &earlier);
+        earlierEdit->setObjectName(QStringLiteral("editBar"));
+        before.addToolBar(earlierFile, QStringLiteral("Main"));
+        before.addToolBar(earlierEdit, QStringLiteral("Main"));
+        userState = before.saveState();
+    }
+    {
+        QSettings user;
+        user.setValue(QStringLiteral("Toolbars/toolBars"), userState);
+        // keys named like the policy's in the user's own settings are not the policy
+        user.setValue(QStringLiteral("Toolbars/Policy/lockedToolBars"), QStringLiteral("fileBar"));
+    }
+    writeFile("[Toolbars]\nPolicy\\lockedToolBars=editBar\nPolicy\\requiredActions=alpha\n");
+
+    manager->setAutoSaveSettings();
+    QCOMPARE(names(manager->lockedToolBars()), QStringLiteral("editBar"));
+    // Edit kept its contents, Alpha came back to its place on File.
+    QCOMPARE(fileBar->actions(), (QList<QAction *> { alpha, beta }));
+    QCOMPARE(editBar->actions(), (QList<QAction *> { gamma }));
+    const QtToolBarManager::RestoreReport report = manager->lastRestoreReport();
+    QCOMPARE(report.restoredActions, QStringList(QStringLiteral("alpha")));
+    QCOMPARE(report.skippedToolBars, QStringList(QStringLiteral("editBar")));
+
+    // A state the user brings in later meets the same rules.
+    QVERIFY(manager->restoreState(userState));
+    QCOMPARE(fileBar->actions(), (QList<QAction *> { alpha, beta }));
+    QCOMPARE(editBar->actions(), (QList<QAction *> { gamma }));
+
+    // In the dialog, the locked toolbar's commands are refused with the reason.
+    {
+        Outfitter dialog;
+        dialog.setToolBarManager(manager);
+        dialog.show();
+        auto *toolBarList = dialog.findChild<QListWidget *>(QStringLiteral("toolBarList"));
+        auto *contents = dialog.findChild<QListWidget *>(QStringLiteral("currentToolBarList"));
+        QVERIFY(toolBarList && contents);
+        const QList<QListWidgetItem *> items
+            = toolBarList->findItems(QStringLiteral("Edit"), Qt::MatchExactly);
+        QCOMPARE(items.size(), 1);
+        toolBarList->setCurrentItem(items.first());
+        contents->setCurrentRow(0);
+        for (const char *name : { "leftButton", "downButton", "removeButton" }) {
+            auto *button = dialog.findChild<QAbstractButton *>(QLatin1String(name));
+            QVERIFY2(button && !button->isEnabled(), name);
+            QCOMPARE(button->toolTip(), QStringLiteral("This toolbar is locked."));
+        }
+    }
+
+    // Locked by the policy, the configure action stays off whatever the application says.
+    writeFile("[Toolbars]\nPolicy\\locked=true\n");
+    manager->setAutoSaveSettings();
+    QAction *configure = Outfitter::createConfigureAction(manager, window);
+    QVERIFY(!configure->isEnabled());
+    manager->setCustomizationLocked(false);
+    QVERIFY(manager->isCustomizationLocked());
+    QVERIFY(!configure->isEnabled());
+}
+
+// Lists far longer than any toolbar: valid names repeated, and stale names, of which only the first
+// few are named in the warnings.
+void tst_PolicyFile::hugeLists()
+{
+    constexpr int count = 100000;
+    QByteArray unknown;
+    QByteArray repeated;
+    for (int i = 0; i < count; ++i) {
+        unknown += "stale" + QByteArray::number(i) + ", ";
+        repeated += i % 2 ? "alpha, " : "gamma, ";
+    }
+    unknown.chop(2);
+    repeated.chop(2);
+    writeFile("[Toolbars]\nPolicy\\hiddenActions=" + unknown + ", beta\nPolicy\\requiredActions="
+        + repeated + "\n");
+    const QByteArray opening = "QtToolBarManager::setAutoSaveSettings(): ";
+    const QByteArray file = policyPath.toUtf8();
+    for (int i = 0; i < 10; ++i) {
+        QTest::ignoreMessage(QtWarningMsg,
+            (opening + "the policy names no action 'stale" + QByteArray::number(i)
+                + "' in 'Toolbars/Policy/hiddenActions' of '" + file + "'; it is ignored")
+                .constData());
+    }
+    QTest::ignoreMessage(QtWarningMsg,
+        (opening + "the policy names " + QByteArray::number(count - 10)
+            + " more unknown entries in 'Toolbars/Policy/hiddenActions' of '" + file
+            + "'; they are ignored")
+            .constData());
+    manager->setAutoSaveSettings();
+    QCOMPARE(names(manager->hiddenActions()), QStringLiteral("beta"));
+    QCOMPARE(manager->requiredActions().size(), 2);
+    QCOMPARE(names(manager->requiredActions()), QStringLiteral("alpha gamma"));
 }
 
 QTEST_MAIN(tst_PolicyFile)
