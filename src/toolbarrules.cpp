@@ -86,27 +86,37 @@ QStringList QtFullToolBarManagerPrivate::putBackRequired()
         if (!requiredSet.contains(action) || !actionToToolBars.value(action).isEmpty()
             || hiddenSet.contains(action))
             continue;
-        QToolBar *home = nullptr;
         int place = -1;
-        for (auto it = defaultToolBars.cbegin(); it != defaultToolBars.cend(); ++it) {
-            place = static_cast<int>(it.value().indexOf(action));
-            if (place >= 0) {
-                home = it.key();
-                break;
-            }
-        }
-        if (!home && !defaultToolBars.isEmpty())
-            home = defaultToolBars.firstKey();
+        QToolBar *home = requiredHome(action, &place);
         if (!home || !toolBarContents.contains(home))
             continue;
         QList<QAction *> contents = toolBarContents.value(home);
-        contents.insert(place < 0 ? static_cast<int>(contents.size())
-                                  : defaultPlace(defaultToolBars.value(home), place, contents),
-            action);
+        contents.insert(requiredRow(home, place, contents), action);
         names.append(reportedName(action));
         q->setToolBar(home, contents);
     }
     return names;
+}
+
+QToolBar *QtFullToolBarManagerPrivate::requiredHome(QAction *action, int *defaultRow) const
+{
+    *defaultRow = -1;
+    for (auto it = defaultToolBars.cbegin(); it != defaultToolBars.cend(); ++it) {
+        const int row = static_cast<int>(it.value().indexOf(action));
+        if (row >= 0) {
+            *defaultRow = row;
+            return it.key();
+        }
+    }
+    return defaultToolBarOrder.value(0, nullptr);
+}
+
+int QtFullToolBarManagerPrivate::requiredRow(
+    QToolBar *home, int defaultRow, const QList<QAction *> &contents) const
+{
+    if (defaultRow < 0)
+        return static_cast<int>(contents.size());
+    return defaultPlace(defaultToolBars.value(home), defaultRow, contents);
 }
 
 bool QtFullToolBarManagerPrivate::keepsRules(const QMap<QToolBar *, QList<QAction *>> &lists) const
