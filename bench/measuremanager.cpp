@@ -4,7 +4,11 @@
 #include "measurements.h"
 #include "statebytes.h"
 
+// White-box: the policy is applied alone, without the restore setAutoSaveSettings() runs after it.
+#include "toolbarmanager_p.h"
+
 #include <QAction>
+#include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QToolBar>
@@ -156,4 +160,59 @@ void benchRegistration(Fixture &fixture, int repetitions, Results &results)
             results[QStringLiteral("floor.removeActions")].values.append(floor);
         }
     }
+}
+
+// An administrator's policy naming every action as required and every managed toolbar as locked,
+// applied as setAutoSaveSettings() applies it; the floor reads the same lists from the same file
+// with QSettings and looks each name up in a hash of the registered objects.
+void benchPolicy(Fixture &fixture, int repetitions, Results &results)
+{
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        fail(QStringLiteral("cannot create a temporary settings folder"));
+    for (QSettings::Format format : { QSettings::NativeFormat, QSettings::IniFormat })
+        QSettings::setPath(format, QSettings::SystemScope, folder.filePath(QStringLiteral("system")));
+    QStringList actionNames;
+    for (QAction *action : std::as_const(fixture.actions))
+        actionNames.append(action->objectName());
+    QStringList toolBarNames;
+    for (QToolBar *toolBar : std::as_const(fixture.managedBars))
+        toolBarNames.append(toolBar->objectName());
+    const QString path = folder.filePath(QStringLiteral("policy.ini"));
+    {
+        QSettings policy(path, QSettings::IniFormat);
+        policy.setValue(QStringLiteral("Bench/Policy/requiredActions"), actionNames);
+        policy.setValue(QStringLiteral("Bench/Policy/lockedToolBars"), toolBarNames);
+    }
+    qputenv("OUTFITTER_POLICY_FILE", QFile::encodeName(path));
+    QtFullToolBarManagerPrivate *d = QtFullToolBarManagerPrivate::get(
+        QtToolBarManagerPrivate::get(fixture.manager.get())->manager);
+
+    qint64 found = 0;
+    for (int r = 0; r <= repetitions; ++r) {
+        const double apply = timed([&] { d->applyPolicy(QStringLiteral("Bench")); });
+        const double floor = timed([&] {
+            QHash<QString, QObject *> byName;
+            for (QAction *action : std::as_const(fixture.actions))
+                byName.insert(action->objectName(), action);
+            for (QToolBar *toolBar : std::as_const(fixture.managedBars))
+                byName.insert(toolBar->objectName(), toolBar);
+            QSettings policy(path, QSettings::IniFormat);
+            for (const char *key : { "Bench/Policy/requiredActions", "Bench/Policy/lockedToolBars" }) {
+                const QStringList names = policy.value(QLatin1String(key)).toStringList();
+                for (const QString &name : names)
+                    found += byName.contains(name) ? 1 : 0;
+            }
+        });
+        if (r > 0) {
+            results[QStringLiteral("policy.apply")].values.append(apply);
+            results[QStringLiteral("floor.policyRead")].values.append(floor);
+        }
+    }
+    qunsetenv("OUTFITTER_POLICY_FILE");
+    if (found != qint64(repetitions + 1) * (actionNames.size() + toolBarNames.size()))
+        note(QStringLiteral("the policy floor missed names"));
+    if (fixture.manager->requiredActions().size() != actionNames.size()
+        || fixture.manager->lockedToolBars().size() != toolBarNames.size())
+        note(QStringLiteral("the policy did not take every name"));
 }

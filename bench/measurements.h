@@ -37,6 +37,9 @@ void benchHistory(Fixture &fixture, int repetitions, Results &results);
 // The manager's groups (measuremanager.cpp).
 void benchRegistration(Fixture &fixture, int repetitions, Results &results);
 void benchSettings(Fixture &fixture, int repetitions, Results &results);
+// The administrator's policy of N required actions and every toolbar locked, next to reading the
+// same lists with QSettings and finding each name in a hash.
+void benchPolicy(Fixture &fixture, int repetitions, Results &results);
 
 // The layout document (measurelayouts.cpp): export and import of the unchanged layout, each next
 // to writing or parsing a QJsonDocument of the same shape.

@@ -97,7 +97,8 @@ int main(int argc, char **argv)
         QStringLiteral("commands"), QStringLiteral("drop"), QStringLiteral("apply"),
         QStringLiteral("appearance"), QStringLiteral("filter"), QStringLiteral("registration"),
         QStringLiteral("settings"), QStringLiteral("custom-restore"), QStringLiteral("memory"),
-        QStringLiteral("history"), QStringLiteral("layouts"), QStringLiteral("live") };
+        QStringLiteral("history"), QStringLiteral("layouts"), QStringLiteral("live"),
+        QStringLiteral("policy") };
     for (const QString &group : only) {
         if (!known.contains(group.trimmed()))
             fail(QStringLiteral("unknown group '%1'; groups are %2")
@@ -138,6 +139,7 @@ int main(int argc, char **argv)
             { "filter", benchFilter },
             { "registration", benchRegistration },
             { "settings", benchSettings },
+            { "policy", benchPolicy },
             { "history", benchHistory },
             { "layouts", benchLayouts },
             { "live", benchLiveMove },

@@ -61,6 +61,8 @@ const QList<Row> &rows()
             "write the three values by hand" },
         { "settings.restore", "setAutoSaveSettings(), unchanged", "floor.settingsRead",
             "read and apply them by hand" },
+        { "policy.apply", "policy: N required, all locked", "floor.policyRead",
+            "read the lists, find each name" },
         { "reset", "resetToDefaults(), all changed", "floor.reset",
             "refill the toolbars, delete three" },
         { "unregister", "unregister every action", "floor.removeActions",
@@ -257,6 +259,8 @@ void printTargets(const QMap<int, Results> &all)
     for (int n : all.keys())
         ratioAt(n, "live.move", "floor.removeInsert", 2,
             QStringLiteral("move on a toolbar of 50 / floor at N = %1").arg(n));
+    ratioAt(Large, "policy.apply", "floor.policyRead", 2,
+        QStringLiteral("policy / reading it by hand at N = 10000"));
     ratioAt(Large, "apply.one", "floor.replaceOne", 1.5,
         QStringLiteral("Apply, one toolbar changed / floor at N = 10000"));
     ratioAt(Large, "filter.key", "floor.filter", 1.5,

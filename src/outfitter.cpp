@@ -446,6 +446,68 @@ bool OutfitterPrivate::mayRemoveEntry(ToolBarEntry *entry) const
     return true;
 }
 
+void OutfitterPrivate::keepRequired()
+{
+    const QtFullToolBarManagerPrivate *manager = QtFullToolBarManagerPrivate::get(toolBarManager);
+    if (!manager || manager->requiredActions.isEmpty())
+        return;
+    QSet<QAction *> held;
+    for (auto it = entryToActions.cbegin(); it != entryToActions.cend(); ++it) {
+        for (QAction *action : it.value())
+            held.insert(action);
+    }
+    const bool recording = recordsSteps();
+    const QMap<ToolBarEntry *, QList<QAction *>> listsBefore = entryToActions;
+    const QMap<QAction *, ToolBarEntry *> holdersBefore = widgetActionToEntry;
+    const QMap<ToolBarEntry *, QSet<QAction *>> heldBefore = entryToWidgetActions;
+    QSet<ToolBarEntry *> edited;
+    for (QAction *action : manager->requiredActions) {
+        if (held.contains(action) || manager->isHidden(action))
+            continue;
+        int defaultRow = -1;
+        QToolBar *home = manager->requiredHome(action, &defaultRow);
+        ToolBarEntry *entry = toolBarToEntry.value(home, nullptr);
+        if (!entry || entry->toolBar() != home || !entryToListItem.contains(entry)
+            || !mayChangeEntry(entry))
+            continue;
+        QList<QAction *> list = entryToActions.value(entry);
+        list.insert(manager->requiredRow(home, defaultRow, list), action);
+        setWorkingList(entry, list);
+        noteEntryEdited(entry);
+        edited.insert(entry);
+        held.insert(action);
+    }
+    if (edited.isEmpty())
+        return;
+    if (edited.contains(currentEntry))
+        currentToolBarChanged(entryToListItem.value(currentEntry, nullptr));
+    if (!recording)
+        return;
+    const auto put = [this](const QMap<ToolBarEntry *, QList<QAction *>> &lists,
+                         const QMap<QAction *, ToolBarEntry *> &holders,
+                         const QMap<ToolBarEntry *, QSet<QAction *>> &heldLists,
+                         const QSet<ToolBarEntry *> &entries) {
+        for (ToolBarEntry *entry : entries) {
+            if (entryToActions.contains(entry))
+                entryToActions.insert(entry, lists.value(entry));
+            noteEntryEdited(entry);
+        }
+        widgetActionToEntry = holders;
+        entryToWidgetActions = heldLists;
+        currentToolBarChanged(entryToListItem.value(currentEntry, nullptr));
+    };
+    const QMap<ToolBarEntry *, QList<QAction *>> listsAfter = entryToActions;
+    const QMap<QAction *, ToolBarEntry *> holdersAfter = widgetActionToEntry;
+    const QMap<ToolBarEntry *, QSet<QAction *>> heldAfter = entryToWidgetActions;
+    recordStep({ QString(),
+        [put, listsBefore, holdersBefore, heldBefore, edited]() {
+            put(listsBefore, holdersBefore, heldBefore, edited);
+        },
+        [put, listsAfter, holdersAfter, heldAfter, edited]() {
+            put(listsAfter, holdersAfter, heldAfter, edited);
+        } });
+}
+
 void OutfitterPrivate::showRefusal(QWidget *button, const QString &reason)
 {
     const auto before = toolTipsBeforeRefusal.find(button);
@@ -968,6 +1030,8 @@ void OutfitterPrivate::defaultClicked()
         if (mayChangeEntry(entry))
             removeEntry(entry);
     }
+    // A required action that only a removed toolbar held, or one no default list holds.
+    keepRequired();
     forEachComponent([](OutfitterComponent &c) { c.restoredAll(); });
 }
 

@@ -262,6 +262,9 @@ public:
     // required action's last occurrence may not).
     bool mayTakeFromCurrent(int row) const;
     bool mayRemoveEntry(ToolBarEntry *entry) const;
+    // Puts each required action that no entry of the working copy holds back on its default
+    // toolbar's entry, as the manager puts it back on the toolbar; a part of the open step.
+    void keepRequired();
     // Whether the entry's contents may change at all (a locked toolbar's may not).
     bool mayChangeEntry(ToolBarEntry *entry) const;
     // Gives the button the reason it is refused as its tool tip while it is, and its own back

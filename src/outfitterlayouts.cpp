@@ -276,7 +276,7 @@ void OutfitterLayouts::load(const ToolBarLayout::Layout &layout, const QString &
             if (name.isEmpty()) {
                 actions.append(nullptr);
             } else if (QAction *action = m->findAction(name)) {
-                if (!placed.contains(action)) {
+                if (!placed.contains(action) && !m->isHidden(action)) {
                     placed.insert(action);
                     actions.append(action);
                 }
@@ -309,6 +309,8 @@ void OutfitterLayouts::load(const ToolBarLayout::Layout &layout, const QString &
         if (!entry || named.contains(entry))
             continue;
         named.insert(entry);
+        if (!d->mayChangeEntry(entry))
+            continue; // a locked toolbar keeps its contents
         const QList<QAction *> listBefore = d->entryToActions.value(entry);
         const QMap<QAction *, ToolBarEntry *> holdersBefore = d->widgetActionToEntry;
         const QMap<ToolBarEntry *, QSet<QAction *>> heldBefore = d->entryToWidgetActions;
@@ -359,9 +361,10 @@ void OutfitterLayouts::load(const ToolBarLayout::Layout &layout, const QString &
 
     const QList<ToolBarEntry *> entries = d->entryToActions.keys();
     for (ToolBarEntry *entry : entries) {
-        if (!named.contains(entry))
+        if (!named.contains(entry) && d->mayChangeEntry(entry))
             d->removeEntry(entry);
     }
+    d->keepRequired();
     chosenLock = layout.locked;
     d->ui.toolBarList->sortItems(Qt::AscendingOrder);
     if (recording) {

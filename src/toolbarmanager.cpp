@@ -210,11 +210,14 @@ void QtFullToolBarManagerPrivate::forgetToolBar(QToolBar *toolBar)
     }
     toolBarContents.remove(toolBar);
     toolBarContentsWithSeparators.remove(toolBar);
-    if (defaultToolBars.remove(toolBar))
+    if (defaultToolBars.remove(toolBar)) {
         ++registryShrinks;
+        defaultToolBarOrder.removeOne(toolBar);
+    }
     customToolBars.removeAll(toolBar);
     if (lockedSet.remove(toolBar))
         lockedToolBars.removeAll(toolBar);
+    policyLockedToolBars.removeAll(toolBar);
     firstLooks.remove(toolBar);
     rebuilding.remove(toolBar);
     toolBarsChanged();
@@ -668,6 +671,7 @@ void QtFullToolBarManager::addDefaultToolBar(QToolBar *toolBar, const QString &c
         }
     }
     d->defaultToolBars.insert(toolBar, contents);
+    d->defaultToolBarOrder.append(toolBar);
     d->toolBarContents.insert(toolBar, contents);
     d->toolBarContentsWithSeparators.insert(toolBar, withSeparators);
     d->firstLooks.insert(toolBar, ToolBarStyling::lookOf(toolBar));

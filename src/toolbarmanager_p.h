@@ -158,9 +158,14 @@ public:
     bool isRequired(QAction *action) const { return action && requiredSet.contains(action); }
     void setRequiredActions(const QList<QAction *> &actions);
     // Puts every required action that stands on no managed toolbar back on its default toolbar
-    // (the first default toolbar, at its end, for one that no default list holds), and returns
-    // the names of those it put back, as saveState() names them.
+    // (the first default toolbar registered, at its end, for one that no default list holds),
+    // and returns the names of those it put back, as saveState() names them.
     QStringList putBackRequired();
+    // Where a required action goes back: its default toolbar (the first default toolbar
+    // registered, for one that no default list holds), with its row in that default list or -1;
+    // and its row in `contents`, the list that toolbar has now.
+    QToolBar *requiredHome(QAction *action, int *defaultRow) const;
+    int requiredRow(QToolBar *home, int defaultRow, const QList<QAction *> &contents) const;
     // Whether the lists, each replacing its toolbar's own, keep the rules.
     bool keepsRules(const QMap<QToolBar *, QList<QAction *>> &lists) const;
     // Lets go of actions that leave the registry.
@@ -259,6 +264,8 @@ public:
     // Each default toolbar to its list as registered (null = separator); unregistering an action
     // is the only later change.
     QMap<QToolBar *, QList<QAction *>> defaultToolBars;
+    // Its keys in the order of registration.
+    QList<QToolBar *> defaultToolBarOrder;
     // The toolbars the manager created and owns, in order of creation; disjoint from the defaults.
     QList<QToolBar *> customToolBars;
     // The application's; the main window, actions and default toolbars are never deleted here.
@@ -324,6 +331,13 @@ public:
     // The hidden actions, in the order the application gave them, and as a set.
     QList<QAction *> hiddenActions;
     QSet<QAction *> hiddenSet;
+    // What the administrator's policy sets: every rule above keeps these whatever the application
+    // asks (see toolbarpolicy.cpp).
+    void applyPolicy(const QString &group);
+    bool policyLocked = false;
+    QList<QAction *> policyRequired;
+    QList<QToolBar *> policyLockedToolBars;
+    QList<QAction *> policyHidden;
     // What the last restore that was not refused could not find, and what it added.
     QtToolBarManager::RestoreReport restoreReport;
 

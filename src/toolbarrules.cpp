@@ -55,8 +55,10 @@ int defaultPlace(const QList<QAction *> &defaults, int place, const QList<QActio
 
 } // namespace
 
-void QtFullToolBarManagerPrivate::setRequiredActions(const QList<QAction *> &actions)
+void QtFullToolBarManagerPrivate::setRequiredActions(const QList<QAction *> &given)
 {
+    // the policy's entries stay, whatever the application gives
+    const QList<QAction *> actions = given + policyRequired;
     requiredActions.clear();
     requiredSet.clear();
     for (QAction *action : actions) {
@@ -84,27 +86,37 @@ QStringList QtFullToolBarManagerPrivate::putBackRequired()
         if (!requiredSet.contains(action) || !actionToToolBars.value(action).isEmpty()
             || hiddenSet.contains(action))
             continue;
-        QToolBar *home = nullptr;
         int place = -1;
-        for (auto it = defaultToolBars.cbegin(); it != defaultToolBars.cend(); ++it) {
-            place = static_cast<int>(it.value().indexOf(action));
-            if (place >= 0) {
-                home = it.key();
-                break;
-            }
-        }
-        if (!home && !defaultToolBars.isEmpty())
-            home = defaultToolBars.firstKey();
+        QToolBar *home = requiredHome(action, &place);
         if (!home || !toolBarContents.contains(home))
             continue;
         QList<QAction *> contents = toolBarContents.value(home);
-        contents.insert(place < 0 ? static_cast<int>(contents.size())
-                                  : defaultPlace(defaultToolBars.value(home), place, contents),
-            action);
+        contents.insert(requiredRow(home, place, contents), action);
         names.append(reportedName(action));
         q->setToolBar(home, contents);
     }
     return names;
+}
+
+QToolBar *QtFullToolBarManagerPrivate::requiredHome(QAction *action, int *defaultRow) const
+{
+    *defaultRow = -1;
+    for (auto it = defaultToolBars.cbegin(); it != defaultToolBars.cend(); ++it) {
+        const int row = static_cast<int>(it.value().indexOf(action));
+        if (row >= 0) {
+            *defaultRow = row;
+            return it.key();
+        }
+    }
+    return defaultToolBarOrder.value(0, nullptr);
+}
+
+int QtFullToolBarManagerPrivate::requiredRow(
+    QToolBar *home, int defaultRow, const QList<QAction *> &contents) const
+{
+    if (defaultRow < 0)
+        return static_cast<int>(contents.size());
+    return defaultPlace(defaultToolBars.value(home), defaultRow, contents);
 }
 
 bool QtFullToolBarManagerPrivate::keepsRules(const QMap<QToolBar *, QList<QAction *>> &lists) const
@@ -134,6 +146,12 @@ bool QtFullToolBarManagerPrivate::keepsRules(const QMap<QToolBar *, QList<QActio
 
 void QtFullToolBarManagerPrivate::forgetRuled(const QSet<QAction *> &gone)
 {
+    // A pointer kept past its action's end could name a later action at the same address.
+    const auto isGone = [&gone](QAction *action) { return gone.contains(action); };
+    policyHidden.erase(
+        std::remove_if(policyHidden.begin(), policyHidden.end(), isGone), policyHidden.end());
+    policyRequired.erase(
+        std::remove_if(policyRequired.begin(), policyRequired.end(), isGone), policyRequired.end());
     if (!hiddenSet.isEmpty()) {
         hiddenActions.erase(std::remove_if(hiddenActions.begin(), hiddenActions.end(),
                                 [&gone](QAction *action) { return gone.contains(action); }),
@@ -150,8 +168,10 @@ void QtFullToolBarManagerPrivate::forgetRuled(const QSet<QAction *> &gone)
         requiredSet.remove(action);
 }
 
-void QtFullToolBarManagerPrivate::setHiddenActions(const QList<QAction *> &actions)
+void QtFullToolBarManagerPrivate::setHiddenActions(const QList<QAction *> &given)
 {
+    // the policy's entries stay, whatever the application gives
+    const QList<QAction *> actions = given + policyHidden;
     hiddenActions.clear();
     hiddenSet.clear();
     for (QAction *action : actions) {
@@ -197,8 +217,10 @@ QStringList QtFullToolBarManagerPrivate::takeOffHidden()
     return names;
 }
 
-void QtFullToolBarManagerPrivate::setLockedToolBars(const QList<QToolBar *> &toolBars)
+void QtFullToolBarManagerPrivate::setLockedToolBars(const QList<QToolBar *> &given)
 {
+    // the policy's entries stay, whatever the application gives
+    const QList<QToolBar *> toolBars = given + policyLockedToolBars;
     lockedToolBars.clear();
     lockedSet.clear();
     for (QToolBar *toolBar : toolBars) {
@@ -261,7 +283,9 @@ void QtToolBarManagerPrivate::holdConfigureActions()
 void QtToolBarManager::setCustomizationLocked(bool locked)
 {
     Q_D(QtToolBarManager);
-    QtFullToolBarManagerPrivate::get(d->manager)->customizationLocked = locked;
+    QtFullToolBarManagerPrivate *full = QtFullToolBarManagerPrivate::get(d->manager);
+    // a lock the policy sets stays
+    full->customizationLocked = locked || full->policyLocked;
     d->holdConfigureActions();
 }
 

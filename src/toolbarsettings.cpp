@@ -236,6 +236,9 @@ void QtToolBarManager::setAutoSaveSettings(const QString &group, int version)
     QtFullToolBarManagerPrivate *full = QtFullToolBarManagerPrivate::get(d->manager);
     checkApplicationNames(full);
     checkSharedGroup(full, d->settings.get());
+    // The administrator's policy holds before any user state is restored.
+    full->applyPolicy(group);
+    d->holdConfigureActions();
     d->settings->restore();
 }
 

@@ -91,6 +91,7 @@ private Q_SLOTS:
     void importErrorLeavesTheWorkingCopy();
     void loadingIsOneStep_data();
     void loadingIsOneStep();
+    void loadingMeetsTheRules();
 
 private:
     // The working copy as the toolbar list shows it: each toolbar in its order with its list
@@ -470,6 +471,40 @@ void tst_OutfitterLayouts::importErrorLeavesTheWorkingCopy()
     QVERIFY(shown);
     QCOMPARE(currentToolBarList()->count(), rows);
     QVERIFY(listItem(QStringLiteral("Delta")));
+}
+
+// A layout loaded into the working copy meets the manager's rules there at once, as Apply would:
+// the locked toolbar keeps its list, the hidden action stays out, the required one comes back at
+// its default place; one undo takes all of it back.
+void tst_OutfitterLayouts::loadingMeetsTheRules()
+{
+    QtFullToolBarManager *full = fullManager();
+    // Saved: File [Beta, Gamma] (no Alpha), Edit [Delta], and no custom toolbar.
+    full->setToolBar(fileBar, { beta, gamma });
+    full->setToolBar(editBar, { delta });
+    QVERIFY(manager->saveLayout(QStringLiteral("Rules")));
+    full->resetAllToolBars();
+    // A custom toolbar the layout lacks, locked: it stays.
+    QToolBar *kept = full->createToolBar(QStringLiteral("Kept"));
+    full->setToolBar(kept, { delta });
+    manager->setHiddenActions({ gamma });
+    manager->setRequiredActions({ alpha });
+    manager->setLockedToolBars({ editBar, kept });
+    dialog->setOptions(Outfitter::Layouts | Outfitter::UndoRedo);
+    QVERIFY(open(dialog));
+    const QString before = workingCopy();
+    QCOMPARE(before, QStringLiteral("Edit:widget; File:alpha,|,beta; Kept:delta"));
+
+    menuAction(QStringLiteral("Rules"))->trigger();
+    QCOMPARE(workingCopy(), QStringLiteral("Edit:widget; File:alpha,beta 0/-1; Kept:delta"));
+
+    QTest::keyClick(toolBarList(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(workingCopy(), before);
+    QTest::keyClick(toolBarList(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(workingCopy(), QStringLiteral("Edit:widget; File:alpha,beta 0/-1; Kept:delta"));
+    applyButton()->click();
+    QCOMPARE(names(fileBar), QStringList({ QStringLiteral("alpha"), QStringLiteral("beta") }));
+    QCOMPARE(names(kept), QStringList({ QStringLiteral("delta") }));
 }
 
 QString tst_OutfitterLayouts::workingCopy() const

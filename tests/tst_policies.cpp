@@ -39,6 +39,7 @@ private Q_SLOTS:
     void keyRefusedForLastOccurrence();
     void removeRefusedForLastOccurrence();
     void applyKeepsRequired();
+    void restoreAllKeepsRequired();
 
     void lockedToolBarsKeepManagedOnes();
     void restoreSkipsLocked_data();
@@ -210,7 +211,8 @@ void tst_Policies::refusedRestoreKeepsReport()
 void tst_Policies::resetToDefaultsKeepsRequired()
 {
     manager->setRequiredActions({ delta });
-    QToolBar *first = fullManager()->defaultToolBars().firstKey();
+    // on no default list: the first default toolbar registered takes it
+    QToolBar *first = fileBar;
     QCOMPARE(fullManager()->toolBarsActions().value(first).constLast(), delta);
     manager->resetToDefaults();
     QCOMPARE(fullManager()->toolBarsActions().value(first).constLast(), delta);
@@ -314,6 +316,24 @@ void tst_Policies::applyKeepsRequired()
     manager->setRequiredActions({ beta });
     QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|,Beta"));
+}
+
+// Restore All in the dialog puts back a required action that only a removed custom toolbar held
+// and that no default list holds, as the manager would at Apply.
+void tst_Policies::restoreAllKeepsRequired()
+{
+    QToolBar *custom = fullManager()->createToolBar(QStringLiteral("Mine"));
+    fullManager()->setToolBar(custom, { delta });
+    fullManager()->setToolBar(fileBar, { beta });
+    manager->setRequiredActions({ delta });
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Beta"));
+    QVERIFY(showDialog());
+    QTest::mouseClick(defaultButton(), Qt::LeftButton);
+    QVERIFY(!toolBarItem(QStringLiteral("Mine")));
+    // Delta is on no default list: the first default toolbar registered takes it, at its end.
+    QCOMPARE(layoutOf(QStringLiteral("File")), QStringLiteral("Alpha,|,Beta,Delta"));
+    QTest::mouseClick(applyButton(), Qt::LeftButton);
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|,Beta,Delta"));
 }
 
 void tst_Policies::lockedToolBarsKeepManagedOnes()
