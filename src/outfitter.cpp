@@ -345,7 +345,7 @@ void OutfitterPrivate::fillAll()
                 ui.toolBarList->palette().color(QPalette::Disabled, QPalette::Text));
         else if (isDefaultEntry(entry))
             item->setData(Qt::ForegroundRole, QColor(DefaultToolBarColor));
-        if (!isDefaultEntry(entry))
+        if (!isDefaultEntry(entry) && mayChangeEntry(entry))
             item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
 
@@ -375,7 +375,7 @@ void OutfitterPrivate::updateButtons()
                                  : QCoreApplication::translate("Outfitter",
                                      "New toolbars need the application's main window."));
     ui.removeButton->setEnabled(removable && keepsRemoval);
-    ui.renameButton->setEnabled(removable);
+    ui.renameButton->setEnabled(removable && changeable);
     ui.upButton->setEnabled(hasManager && row > 0 && changeable);
     ui.downButton->setEnabled(hasManager && row >= 0 && row < count - 1 && changeable);
     ui.leftButton->setEnabled(hasManager && row >= 0 && keepsTaking);
@@ -390,6 +390,7 @@ void OutfitterPrivate::updateButtons()
     if (changeable && !keepsTaking)
         taking = QCoreApplication::translate("Outfitter", "This action must stay on a toolbar.");
     showRefusal(ui.removeButton, removal);
+    showRefusal(ui.renameButton, removable ? locked : QString());
     showRefusal(ui.leftButton, taking);
     showRefusal(ui.upButton, locked);
     showRefusal(ui.downButton, locked);

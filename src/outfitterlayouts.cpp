@@ -288,7 +288,8 @@ void OutfitterLayouts::load(const ToolBarLayout::Layout &layout, const QString &
         } else {
             entry = byName.value(toolBar.name, nullptr);
             if (entry && !d->isDefaultEntry(entry)) {
-                if (!named.contains(entry) && entry->name() != toolBar.title) {
+                if (!named.contains(entry) && entry->name() != toolBar.title
+                    && d->mayChangeEntry(entry)) {
                     const QString before = entry->name();
                     const QString after = toolBar.title;
                     d->setEntryName(entry, after);

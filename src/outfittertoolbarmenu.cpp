@@ -85,6 +85,7 @@ QMenu *OutfitterToolBarMenu::openMenu(QListWidgetItem *item, const QPoint &globa
         // Enabled as Rename and Remove would be with this toolbar current.
         QAction *rename = menu->addAction(QCoreApplication::translate("Outfitter", "Re&name"));
         rename->setObjectName(QStringLiteral("renameToolBarAction"));
+        rename->setEnabled(dialog->mayChangeEntry(entry));
         QObject::connect(rename, &QAction::triggered, this, [dialog, entry, stillThere]() {
             QListWidgetItem *named = dialog->entryToListItem.value(entry, nullptr);
             if (stillThere() && named && (named->flags() & Qt::ItemIsEditable))

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
@@ -479,7 +480,16 @@ void tst_Policies::lockedCustomToolBarNotRemoved()
     QVERIFY(remove);
     QVERIFY(!remove->isEnabled());
     remove->trigger();
+    // Nor renamed: the button, F2, the menu and the item itself refuse.
+    QAction *rename = menu->findChild<QAction *>(QStringLiteral("renameToolBarAction"));
+    QVERIFY(rename);
+    QVERIFY(!rename->isEnabled());
     delete menu;
+    QVERIFY(!renameButton()->isEnabled());
+    QCOMPARE(renameButton()->toolTip(), QStringLiteral("This toolbar is locked."));
+    QVERIFY(!(toolBarItem(QStringLiteral("Custom"))->flags() & Qt::ItemIsEditable));
+    QTest::keyClick(toolBarList(), Qt::Key_F2);
+    QVERIFY(!toolBarList()->viewport()->findChild<QLineEdit *>());
     QVERIFY(toolBarItem(QStringLiteral("Custom")));
     // Removed behind the rule's back, Apply still keeps it.
     OutfitterPrivate::get(dialog)->removeEntry(OutfitterPrivate::get(dialog)->currentEntry);
