@@ -310,8 +310,9 @@ void OutfitterLayouts::load(const ToolBarLayout::Layout &layout, const QString &
         if (!entry || named.contains(entry))
             continue;
         named.insert(entry);
+        // A locked toolbar keeps its contents; it takes the look, as a restore gives it.
         if (!d->mayChangeEntry(entry))
-            continue; // a locked toolbar keeps its contents
+            actions = d->entryToActions.value(entry);
         const QList<QAction *> listBefore = d->entryToActions.value(entry);
         const QMap<QAction *, ToolBarEntry *> holdersBefore = d->widgetActionToEntry;
         const QMap<ToolBarEntry *, QSet<QAction *>> heldBefore = d->entryToWidgetActions;

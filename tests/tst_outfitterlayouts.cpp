@@ -496,12 +496,12 @@ void tst_OutfitterLayouts::loadingMeetsTheRules()
     QCOMPARE(before, QStringLiteral("Edit:widget; File:alpha,|,beta; Kept:delta"));
 
     menuAction(QStringLiteral("Rules"))->trigger();
-    QCOMPARE(workingCopy(), QStringLiteral("Edit:widget; File:alpha,beta 0/-1; Kept:delta"));
+    QCOMPARE(workingCopy(), QStringLiteral("Edit:widget 0/-1; File:alpha,beta 0/-1; Kept:delta"));
 
     QTest::keyClick(toolBarList(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(workingCopy(), before);
     QTest::keyClick(toolBarList(), Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(workingCopy(), QStringLiteral("Edit:widget; File:alpha,beta 0/-1; Kept:delta"));
+    QCOMPARE(workingCopy(), QStringLiteral("Edit:widget 0/-1; File:alpha,beta 0/-1; Kept:delta"));
     applyButton()->click();
     QCOMPARE(names(fileBar), QStringList({ QStringLiteral("alpha"), QStringLiteral("beta") }));
     QCOMPARE(names(kept), QStringList({ QStringLiteral("delta") }));
