@@ -56,6 +56,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The settings groups measure a well-set-up application: named, so the manager does not warn.
+    QCoreApplication::setOrganizationName(QStringLiteral("OutfitterBench"));
+    QCoreApplication::setApplicationName(QStringLiteral("outfitter-bench"));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
