@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QSettings>
@@ -83,8 +84,18 @@ void QtFullToolBarManagerPrivate::applyPolicy(const QString &group)
     std::vector<std::unique_ptr<QSettings>> sources;
     const QString path = qEnvironmentVariable("OUTFITTER_POLICY_FILE");
     // the file goes first: it wins over the system scope
-    if (!path.isEmpty())
+    if (!path.isEmpty()) {
         sources.push_back(std::make_unique<QSettings>(path, QSettings::IniFormat));
+        // An administrator who names a file means it to hold: say so when it cannot.
+        const QFileInfo info(path);
+        const bool readable = info.isFile() && info.isReadable()
+            && sources.back()->status() == QSettings::NoError;
+        if (!readable && warnOnce(QStringLiteral("policy file ") + path)) {
+            qWarning("QtToolBarManager::setAutoSaveSettings(): the policy file '%s' named by "
+                     "OUTFITTER_POLICY_FILE cannot be read; only the system settings apply",
+                qUtf8Printable(path));
+        }
+    }
     sources.push_back(std::make_unique<QSettings>(QSettings::SystemScope,
         QCoreApplication::organizationName(), QCoreApplication::applicationName()));
     const QString prefix = group + QStringLiteral("/Policy/");

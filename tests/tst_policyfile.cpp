@@ -34,6 +34,7 @@ private Q_SLOTS:
     void noPolicyChangesNothing();
     void userCannotUndo();
     void hugeLists();
+    void unreadableFileWarned();
 
 private:
     void writeFile(const QByteArray &contents);
@@ -386,6 +387,27 @@ void tst_PolicyFile::hugeLists()
     QCOMPARE(names(manager->hiddenActions()), QStringLiteral("beta"));
     QCOMPARE(manager->requiredActions().size(), 2);
     QCOMPARE(names(manager->requiredActions()), QStringLiteral("alpha gamma"));
+}
+
+// A file named in the environment that is missing is said once; the system settings still apply.
+void tst_PolicyFile::unreadableFileWarned()
+{
+    {
+        QSettings system(QSettings::SystemScope, QCoreApplication::organizationName(),
+            QCoreApplication::applicationName());
+        system.setValue(QStringLiteral("Toolbars/Policy/hiddenActions"), QStringLiteral("gamma"));
+    }
+    const QString missing = folder->filePath(QStringLiteral("nowhere.ini"));
+    qputenv("OUTFITTER_POLICY_FILE", QFile::encodeName(missing));
+    QTest::ignoreMessage(QtWarningMsg,
+        qPrintable(QStringLiteral("QtToolBarManager::setAutoSaveSettings(): the policy file '%1' "
+                                  "named by OUTFITTER_POLICY_FILE cannot be read; only the "
+                                  "system settings apply")
+                       .arg(missing)));
+    manager->setAutoSaveSettings();
+    QCOMPARE(names(manager->hiddenActions()), QStringLiteral("gamma"));
+    manager->setAutoSaveSettings(); // once
+    QVERIFY(!QFile::exists(missing)); // and nothing is made there
 }
 
 QTEST_MAIN(tst_PolicyFile)
