@@ -14,6 +14,7 @@
 #include <QToolBar>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -88,8 +89,8 @@ void QtFullToolBarManagerPrivate::applyPolicy(const QString &group)
         sources.push_back(std::make_unique<QSettings>(path, QSettings::IniFormat));
         // An administrator who names a file means it to hold: say so when it cannot.
         const QFileInfo info(path);
-        const bool readable = info.isFile() && info.isReadable()
-            && sources.back()->status() == QSettings::NoError;
+        const bool readable
+            = info.isFile() && info.isReadable() && sources.back()->status() == QSettings::NoError;
         if (!readable && warnOnce(QStringLiteral("policy file ") + path)) {
             qWarning("QtToolBarManager::setAutoSaveSettings(): the policy file '%s' named by "
                      "OUTFITTER_POLICY_FILE cannot be read; only the system settings apply",
@@ -100,47 +101,42 @@ void QtFullToolBarManagerPrivate::applyPolicy(const QString &group)
         QCoreApplication::organizationName(), QCoreApplication::applicationName()));
     const QString prefix = group + QStringLiteral("/Policy/");
 
-    // Finds the source that holds the key, and names the key and the file for the warnings.
-    auto find = [&](const QString &name, QVariant *value, QByteArray *key, QByteArray *file) {
+    // Reads the key from the first source whose value `accept` takes, naming the key and that
+    // source's file for the warnings. A value of the wrong type is warned and passed over, so a
+    // broken key in the file cannot lift what the system settings set.
+    QByteArray key;
+    QByteArray file;
+    auto find = [&](const QString &name, const char *expected,
+                    const std::function<bool(const QVariant &)> &accept) {
         const QString fullKey = prefix + name;
         for (const auto &source : sources) {
             if (!source->contains(fullKey))
                 continue;
-            *value = source->value(fullKey);
-            *key = fullKey.toUtf8();
-            *file = source->fileName().toUtf8();
-            return true;
+            key = fullKey.toUtf8();
+            file = source->fileName().toUtf8();
+            if (accept(source->value(fullKey)))
+                return true;
+            if (warnOnce(QStringLiteral("policy type ") + QString::fromUtf8(key + file))) {
+                qWarning("QtToolBarManager::setAutoSaveSettings(): the policy key '%s' in '%s' "
+                         "is not %s; it is ignored",
+                    key.constData(), file.constData(), expected);
+            }
         }
         return false;
     };
 
-    QVariant value;
-    QByteArray key;
-    QByteArray file;
-    if (find(QStringLiteral("locked"), &value, &key, &file)) {
-        bool locked = false;
-        if (!readBool(value, &locked)) {
-            if (warnOnce(QStringLiteral("policy type ") + QString::fromUtf8(key + file))) {
-                qWarning("QtToolBarManager::setAutoSaveSettings(): the policy key '%s' in '%s' "
-                         "is not true or false; it is ignored",
-                    key.constData(), file.constData());
-            }
-        } else if (locked) {
-            policyLocked = true; // never unlocks
-        }
+    bool locked = false;
+    if (find(QStringLiteral("locked"), "true or false",
+            [&locked](const QVariant &value) { return readBool(value, &locked); })
+        && locked) {
+        policyLocked = true; // never unlocks
     }
 
     auto names = [&](const char *name, QStringList *list) {
-        if (!find(QString::fromLatin1(name), &value, &key, &file))
-            return false;
-        if (readNames(value, list))
-            return true;
-        if (warnOnce(QStringLiteral("policy type ") + QString::fromUtf8(key + file))) {
-            qWarning("QtToolBarManager::setAutoSaveSettings(): the policy key '%s' in '%s' is "
-                     "not a list of names; it is ignored",
-                key.constData(), file.constData());
-        }
-        return false;
+        return find(QString::fromLatin1(name), "a list of names", [list](const QVariant &value) {
+            list->clear();
+            return readNames(value, list);
+        });
     };
     // Each unknown name is warned once; past the first few of one key, the rest are counted in one
     // warning, so that a huge list of stale names cannot flood the application's output.

@@ -3,8 +3,8 @@
 
 #include "outfitter.h"
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QFile>
 #include <QListWidget>
 #include <QMainWindow>
@@ -35,6 +35,7 @@ private Q_SLOTS:
     void userCannotUndo();
     void hugeLists();
     void unreadableFileWarned();
+    void brokenKeyLiftsNothing();
 
 private:
     void writeFile(const QByteArray &contents);
@@ -368,8 +369,8 @@ void tst_PolicyFile::hugeLists()
     }
     unknown.chop(2);
     repeated.chop(2);
-    writeFile("[Toolbars]\nPolicy\\hiddenActions=" + unknown + ", beta\nPolicy\\requiredActions="
-        + repeated + "\n");
+    writeFile("[Toolbars]\nPolicy\\hiddenActions=" + unknown
+        + ", beta\nPolicy\\requiredActions=" + repeated + "\n");
     const QByteArray opening = "QtToolBarManager::setAutoSaveSettings(): ";
     const QByteArray file = policyPath.toUtf8();
     for (int i = 0; i < 10; ++i) {
@@ -408,6 +409,31 @@ void tst_PolicyFile::unreadableFileWarned()
     QCOMPARE(names(manager->hiddenActions()), QStringLiteral("gamma"));
     manager->setAutoSaveSettings(); // once
     QVERIFY(!QFile::exists(missing)); // and nothing is made there
+}
+
+// A key of the wrong type in the file does not hide what the system settings set.
+void tst_PolicyFile::brokenKeyLiftsNothing()
+{
+    {
+        QSettings system(QSettings::SystemScope, QCoreApplication::organizationName(),
+            QCoreApplication::applicationName());
+        system.setValue(QStringLiteral("Toolbars/Policy/locked"), true);
+        system.setValue(
+            QStringLiteral("Toolbars/Policy/lockedToolBars"), QStringLiteral("fileBar"));
+    }
+    writeFile("[Toolbars]\nPolicy\\locked=sometimes\nPolicy\\lockedToolBars=@Rect(0 0 1 1)\n");
+    const QByteArray opening = "QtToolBarManager::setAutoSaveSettings(): the policy key ";
+    const QByteArray file = policyPath.toUtf8();
+    QTest::ignoreMessage(QtWarningMsg,
+        (opening + "'Toolbars/Policy/locked' in '" + file + "' is not true or false; it is ignored")
+            .constData());
+    QTest::ignoreMessage(QtWarningMsg,
+        (opening + "'Toolbars/Policy/lockedToolBars' in '" + file
+            + "' is not a list of names; it is ignored")
+            .constData());
+    manager->setAutoSaveSettings();
+    QVERIFY(manager->isCustomizationLocked());
+    QCOMPARE(names(manager->lockedToolBars()), QStringLiteral("fileBar"));
 }
 
 QTEST_MAIN(tst_PolicyFile)
