@@ -151,8 +151,8 @@ void tst_Policies::requiredActionPutBackAtOnce()
     manager->setRequiredActions({ beta });
     QCOMPARE(layoutOf(fileBar), fileAfter);
     QCOMPARE(fileBar->actions().size(), fileAfter.split(QLatin1Char(',')).size());
-    // Delta stands on no default list: it goes to the end of the first default toolbar.
-    QToolBar *first = fullManager()->defaultToolBars().firstKey();
+    // Delta stands on no default list: it goes to the end of the first default toolbar registered.
+    QToolBar *first = fileBar;
     const int before = static_cast<int>(fullManager()->toolBarsActions().value(first).size());
     manager->setRequiredActions({ beta, delta });
     QCOMPARE(fullManager()->toolBarsActions().value(first).size(), before + 1);
