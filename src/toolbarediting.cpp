@@ -103,6 +103,9 @@ ToolBarEditing::Element ToolBarEditing::elementAt(QToolBar *toolBar, const QPoin
         QAction *action = withSeparators.at(i);
         if (!action || toolBar->widgetForAction(action) != child)
             continue;
+        // A space is kept by the dialog alone: here it is part of the toolbar's background.
+        if (d->isSpacerMarker(contents.at(i)))
+            return Element();
         Element element;
         element.toolBar = toolBar;
         element.index = static_cast<int>(i);

@@ -853,6 +853,7 @@ void tst_ToolBarEditing::contextMenuEntriesAbsent_data()
     QTest::newRow("a dialog for this manager is shown") << "dialog";
     QTest::newRow("toolbar positions locked") << "locked";
     QTest::newRow("on the toolbar's handle") << "handle";
+    QTest::newRow("on a space") << "space";
 }
 
 void tst_ToolBarEditing::contextMenuEntriesAbsent()
@@ -870,6 +871,18 @@ void tst_ToolBarEditing::contextMenuEntriesAbsent()
         QVERIFY(showWindow(dialog.get()));
     } else if (cause == QLatin1String("locked")) {
         ToolBarStyling::setLocked(manager->toolBars(), true);
+    } else if (cause == QLatin1String("space")) {
+        QtFullToolBarManager *full = QtToolBarManagerPrivate::get(manager)->manager;
+        QtFullToolBarManagerPrivate *d = QtFullToolBarManagerPrivate::get(full);
+        // the space's widget shows on the offscreen platform, which notes what it cannot pass on
+        dropOffscreenNotes({ QStringLiteral("propagateSizeHints()") });
+        full->setToolBar(file,
+            { alpha, d->spacerMarker(QtFullToolBarManagerPrivate::SpacerKind::Fixed), nullptr });
+        QWidget *space = nullptr;
+        QTRY_VERIFY(
+            (space = file->widgetForAction(d->toolBarContentsWithSeparators.value(file).value(1)))
+            && space->isVisible());
+        at = space->geometry().center();
     } else {
         at = QPoint(2, file->height() / 2);
     }
@@ -879,6 +892,8 @@ void tst_ToolBarEditing::contextMenuEntriesAbsent()
     QVERIFY(!menu->findChild<QAction *>(QStringLiteral("insertSeparatorAction")));
     // The rest of the menu is there.
     QVERIFY(menu->findChild<QAction *>(QStringLiteral("lockToolBarPositionsAction")));
+    if (cause == QLatin1String("space"))
+        keepOffscreenNotes();
 }
 
 void tst_ToolBarEditing::editIsSavedAtOnce()
