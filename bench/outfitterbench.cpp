@@ -73,7 +73,8 @@ int main(int argc, char **argv)
     const QCommandLineOption onlyOption(QStringLiteral("only"),
         QStringLiteral("Groups to run, comma-separated: restore-changed, restore-same, save, "
                        "extended, dialog, commands, drop, apply, appearance, filter, "
-                       "registration, settings, custom-restore, memory, history, layouts, live."),
+                       "registration, settings, custom-restore, memory, history, layouts, live, "
+                       "policy."),
         QStringLiteral("groups"));
     const QCommandLineOption customOption(QStringLiteral("custom-counts"),
         QStringLiteral("Numbers of custom toolbars for the custom-restore group, comma-separated; "

@@ -141,9 +141,10 @@ void ConfigureActionHandler::placeBesideMainWindow()
         int bottom = 0;
         if (QWidget *menuBar = window->menuWidget(); menuBar && menuBar->isVisible())
             bottom = menuBar->geometry().bottom() + 1;
-        const QList<QToolBar *> toolBars = window->findChildren<QToolBar *>();
+        const QList<QToolBar *> toolBars
+            = window->findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly);
         for (QToolBar *toolBar : toolBars) {
-            if (toolBar->parentWidget() == window && toolBar->isVisible() && !toolBar->isFloating()
+            if (toolBar->isVisible() && !toolBar->isFloating()
                 && window->toolBarArea(toolBar) == Qt::TopToolBarArea)
                 bottom = std::max(bottom, toolBar->geometry().bottom() + 1);
         }
@@ -182,13 +183,15 @@ QAction *Outfitter::createConfigureAction(
     // Text heuristics would move an action named "Configure…" into the application menu.
     action->setMenuRole(QAction::NoRole);
     new ConfigureActionHandler(action, manager, options);
-    // The short form gives the toolbars' context menu its entry as well.
-    if (manager && !manager->configureAction())
-        manager->setConfigureAction(action);
     if (manager) {
         QtToolBarManagerPrivate *d = QtToolBarManagerPrivate::get(manager);
         d->madeConfigureActions.append(action);
-        d->holdConfigureActions();
+        // The short form gives the toolbars' context menu its entry as well; either way the
+        // action is held while customization is off.
+        if (!manager->configureAction())
+            manager->setConfigureAction(action);
+        else
+            d->holdConfigureActions();
     }
     return action;
 }

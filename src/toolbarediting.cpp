@@ -194,28 +194,28 @@ ToolBarEditing::DropSpot ToolBarEditing::dropSpot(QToolBar *toolBar, const QPoin
     return spot;
 }
 
-bool ToolBarEditing::mayTakeOff(const Element &element) const
+QMap<QToolBar *, QList<QAction *>> ToolBarEditing::withoutElement(const Element &element) const
 {
-    if (!stillStands(element) || element.separator)
-        return true;
     QList<QAction *> contents
         = QtFullToolBarManagerPrivate::get(manager)->toolBarContents.value(element.toolBar);
     contents.removeAt(element.index);
     QMap<QToolBar *, QList<QAction *>> lists;
     lists.insert(element.toolBar, contents);
-    return QtFullToolBarManagerPrivate::get(manager)->keepsRules(lists);
+    return lists;
+}
+
+bool ToolBarEditing::mayTakeOff(const Element &element) const
+{
+    if (!stillStands(element) || element.separator)
+        return true;
+    return QtFullToolBarManagerPrivate::get(manager)->keepsRules(withoutElement(element));
 }
 
 void ToolBarEditing::remove(const Element &element)
 {
     if (!stillStands(element))
         return;
-    QList<QAction *> contents
-        = QtFullToolBarManagerPrivate::get(manager)->toolBarContents.value(element.toolBar);
-    contents.removeAt(element.index);
-    QMap<QToolBar *, QList<QAction *>> lists;
-    lists.insert(element.toolBar, contents);
-    edit(lists);
+    edit(withoutElement(element));
 }
 
 void ToolBarEditing::insertSeparatorBefore(const Element &element)

@@ -86,6 +86,8 @@ public:
 private:
     Q_DISABLE_COPY(ToolBarEditing)
 
+    // The element's toolbar with its list less the element, as an edit takes it.
+    QMap<QToolBar *, QList<QAction *>> withoutElement(const Element &element) const;
     bool mousePressed(QWidget *widget, QMouseEvent *event);
     void startDrag(QWidget *widget);
     bool dragEvent(QWidget *widget, QEvent *event);

@@ -3,11 +3,11 @@
 // locks, hidden and required actions the application and its users cannot loosen.
 
 #include "toolbarmanager_p.h"
+#include "toolbarstate_p.h"
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QHash>
 #include <QSet>
 #include <QSettings>
 #include <QStringList>
@@ -165,9 +165,11 @@ void QtFullToolBarManagerPrivate::applyPolicy(const QString &group)
         if (!names(name, &list))
             return;
         QSet<QAction *> taken(into->cbegin(), into->cend());
+        // matched by object name as a restore matches them
+        const std::shared_ptr<const QtActionNameIndex> byName = actionNameIndex();
         for (const QString &entry : std::as_const(list)) {
-            QAction *action = actionsByFirstName.value(entry);
-            if (!action || !allActions.contains(action) || action->objectName() != entry) {
+            QAction *action = entry.isEmpty() ? nullptr : byName->value(entry);
+            if (!action) {
                 unknown("action", entry);
                 continue;
             }
@@ -182,15 +184,10 @@ void QtFullToolBarManagerPrivate::applyPolicy(const QString &group)
     QStringList toolBarNames;
     if (names("lockedToolBars", &toolBarNames)) {
         // the first managed toolbar of each name, as a restore finds it
-        QHash<QString, QToolBar *> byName;
-        for (auto it = toolBarContents.cbegin(); it != toolBarContents.cend(); ++it) {
-            const QString objectName = it.key()->objectName();
-            if (!objectName.isEmpty() && !byName.contains(objectName))
-                byName.insert(objectName, it.key());
-        }
+        QtToolBarNameIndex byName(this);
         QSet<QToolBar *> taken(policyLockedToolBars.cbegin(), policyLockedToolBars.cend());
         for (const QString &entry : std::as_const(toolBarNames)) {
-            QToolBar *toolBar = byName.value(entry);
+            QToolBar *toolBar = entry.isEmpty() ? nullptr : byName.find(entry);
             if (!toolBar) {
                 unknown("toolbar", entry);
                 continue;

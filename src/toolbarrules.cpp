@@ -76,25 +76,23 @@ QStringList QtFullToolBarManagerPrivate::putBackRequired()
     QStringList names;
     if (requiredActions.isEmpty())
         return names;
-    // Putting one back rebuilds a toolbar, which runs the application's code: walk a copy, and
-    // check each action again when its turn comes.
-    const QList<QAction *> required = requiredActions;
-    const QPointer<QtFullToolBarManager> alive(q);
-    for (QAction *action : required) {
-        if (!alive)
-            break;
-        if (!requiredSet.contains(action) || !actionToToolBars.value(action).isEmpty()
-            || hiddenSet.contains(action))
+    // Each home toolbar's list with every missing action in, then one rebuild per toolbar.
+    QMap<QToolBar *, QList<QAction *>> lists;
+    for (QAction *action : std::as_const(requiredActions)) {
+        if (!actionToToolBars.value(action).isEmpty() || hiddenSet.contains(action))
             continue;
         int place = -1;
         QToolBar *home = requiredHome(action, &place);
         if (!home || !toolBarContents.contains(home))
             continue;
-        QList<QAction *> contents = toolBarContents.value(home);
-        contents.insert(requiredRow(home, place, contents), action);
+        auto list = lists.find(home);
+        if (list == lists.end())
+            list = lists.insert(home, toolBarContents.value(home));
+        list->insert(requiredRow(home, place, *list), action);
         names.append(reportedName(action));
-        q->setToolBar(home, contents);
     }
+    if (!lists.isEmpty())
+        q->setToolBars(lists);
     return names;
 }
 
@@ -146,26 +144,30 @@ bool QtFullToolBarManagerPrivate::keepsRules(const QMap<QToolBar *, QList<QActio
 
 void QtFullToolBarManagerPrivate::forgetRuled(const QSet<QAction *> &gone)
 {
-    // A pointer kept past its action's end could name a later action at the same address.
+    // The policy's lists are within the sets: a pointer kept past its action's end could name a
+    // later action at the same address.
     const auto isGone = [&gone](QAction *action) { return gone.contains(action); };
-    policyHidden.erase(
-        std::remove_if(policyHidden.begin(), policyHidden.end(), isGone), policyHidden.end());
-    policyRequired.erase(
-        std::remove_if(policyRequired.begin(), policyRequired.end(), isGone), policyRequired.end());
-    if (!hiddenSet.isEmpty()) {
-        hiddenActions.erase(std::remove_if(hiddenActions.begin(), hiddenActions.end(),
-                                [&gone](QAction *action) { return gone.contains(action); }),
+    const auto holdsGone = [&gone](const QSet<QAction *> &set) {
+        return std::any_of(
+            gone.cbegin(), gone.cend(), [&set](QAction *action) { return set.contains(action); });
+    };
+    if (holdsGone(hiddenSet)) {
+        hiddenActions.erase(std::remove_if(hiddenActions.begin(), hiddenActions.end(), isGone),
             hiddenActions.end());
+        policyHidden.erase(
+            std::remove_if(policyHidden.begin(), policyHidden.end(), isGone), policyHidden.end());
         for (QAction *action : gone)
             hiddenSet.remove(action);
     }
-    if (requiredSet.isEmpty())
-        return;
-    requiredActions.erase(std::remove_if(requiredActions.begin(), requiredActions.end(),
-                              [&gone](QAction *action) { return gone.contains(action); }),
-        requiredActions.end());
-    for (QAction *action : gone)
-        requiredSet.remove(action);
+    if (holdsGone(requiredSet)) {
+        requiredActions.erase(
+            std::remove_if(requiredActions.begin(), requiredActions.end(), isGone),
+            requiredActions.end());
+        policyRequired.erase(std::remove_if(policyRequired.begin(), policyRequired.end(), isGone),
+            policyRequired.end());
+        for (QAction *action : gone)
+            requiredSet.remove(action);
+    }
 }
 
 void QtFullToolBarManagerPrivate::setHiddenActions(const QList<QAction *> &given)
@@ -191,9 +193,19 @@ QStringList QtFullToolBarManagerPrivate::takeOffHidden()
     QStringList names;
     if (hiddenActions.isEmpty())
         return names;
+    // Only the toolbars that hold a hidden action are walked.
+    QSet<QToolBar *> holders;
+    for (QAction *action : std::as_const(hiddenActions)) {
+        for (QToolBar *toolBar : actionToToolBars.value(action))
+            holders.insert(toolBar);
+    }
+    if (holders.isEmpty())
+        return names;
     QSet<QAction *> named;
     QMap<QToolBar *, QList<QAction *>> lists;
     for (auto it = toolBarContents.cbegin(); it != toolBarContents.cend(); ++it) {
+        if (!holders.contains(it.key()))
+            continue;
         QList<QAction *> contents = it.value();
         bool held = false;
         for (QAction *action : it.value()) {

@@ -129,10 +129,7 @@ public:
     {
         if (QAction *action = actionByName(name))
             return action;
-        QAction *action = fallBack(name, "QAction", "text", &NameLookup::actionTexts);
-        if (!action && report)
-            report->missingAction(name);
-        return action;
+        return findActionByText(name);
     }
 
     QAction *findAction(const QtStateName &name)
