@@ -428,7 +428,8 @@ bool OutfitterLayouts::applied()
 
 void OutfitterLayouts::saveAs()
 {
-    QtToolBarManager *manager = publicManager();
+    // The questions below run event loops, in which the application may delete the manager.
+    const QPointer<QtToolBarManager> manager = publicManager();
     if (!manager || !manager->autoSaveSettings())
         return;
     const QPointer<QObject> self(button);
@@ -437,7 +438,7 @@ void OutfitterLayouts::saveAs()
         = QInputDialog::getText(d->q_ptr, translated(QT_TRANSLATE_NOOP("Outfitter", "Save Layout")),
             translated(QT_TRANSLATE_NOOP("Outfitter", "&Name of the layout:")), QLineEdit::Normal,
             currentName, &accepted);
-    if (!self || !accepted)
+    if (!self || !manager || !accepted)
         return;
     const QString kept = ToolBarLayout::keptName(name);
     if (kept.isNull())
@@ -448,7 +449,7 @@ void OutfitterLayouts::saveAs()
             translated(
                 QT_TRANSLATE_NOOP("Outfitter", "A layout named \"%1\" exists already. Replace it?"))
                 .arg(kept));
-        if (!self || answer != QMessageBox::Yes)
+        if (!self || !manager || answer != QMessageBox::Yes)
             return;
     }
     if (ToolBarLayout::store(manager, kept, workingDocument()))
@@ -469,14 +470,14 @@ void OutfitterLayouts::loadNamed(const QString &name)
 
 void OutfitterLayouts::removeNamed(const QString &name)
 {
-    QtToolBarManager *manager = publicManager();
+    const QPointer<QtToolBarManager> manager = publicManager();
     if (!manager)
         return;
     const QPointer<QObject> self(button);
     const QMessageBox::StandardButton answer = QMessageBox::question(d->q_ptr,
         translated(QT_TRANSLATE_NOOP("Outfitter", "Delete Layout")),
         translated(QT_TRANSLATE_NOOP("Outfitter", "Delete the layout \"%1\"?")).arg(name));
-    if (!self || answer != QMessageBox::Yes)
+    if (!self || !manager || answer != QMessageBox::Yes)
         return;
     manager->removeLayout(name);
     if (currentName == name)

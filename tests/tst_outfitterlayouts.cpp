@@ -351,6 +351,17 @@ void tst_OutfitterLayouts::deleteAsksFirst()
     whenShown<QMessageBox>([](QMessageBox *box) { box->button(QMessageBox::Yes)->click(); });
     menuAction(QStringLiteral("&Delete Layout/Old"))->trigger();
     QCOMPARE(manager->layoutNames(), QStringList({ QStringLiteral("New & Shiny") }));
+
+    // The application deletes the manager while the question is open: the answer does nothing.
+    QAction *remove = menuAction(QStringLiteral("&Delete Layout/New && Shiny"));
+    QVERIFY(remove);
+    whenShown<QMessageBox>([this](QMessageBox *box) {
+        delete manager;
+        manager = nullptr;
+        box->button(QMessageBox::Yes)->click();
+    });
+    remove->trigger();
+    QVERIFY(!manager);
 }
 
 void tst_OutfitterLayouts::exportWritesTheWorkingCopy()
