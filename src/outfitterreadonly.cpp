@@ -19,7 +19,9 @@ void OutfitterPrivate::holdReadOnly()
         if (widget == ui.cancelButton || widget->isWindow() || !widget->isEnabledTo(q))
             continue;
         widget->setEnabled(false);
-        disabledForReadOnly.append(widget);
+        // re-enabled by a refresh of the buttons since: held once
+        if (!disabledForReadOnly.contains(widget))
+            disabledForReadOnly.append(widget);
     }
 }
 

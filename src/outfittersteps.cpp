@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <utility>
 
 OutfitterPrivate::StepScope::StepScope(OutfitterPrivate *dialog, const QString &name)
@@ -282,9 +283,15 @@ void OutfitterPrivate::reinstateEntry(ToolBarEntry *entry, int row, const QList<
 void OutfitterPrivate::resetEntry(ToolBarEntry *entry)
 {
     QtFullToolBarManager *manager = toolBarManager.data();
-    if (!manager || !isDefaultEntry(entry) || !entryToListItem.contains(entry))
+    if (!manager || !isDefaultEntry(entry) || !entryToListItem.contains(entry)
+        || !mayChangeEntry(entry))
         return;
-    const QList<QAction *> registered = manager->defaultToolBars().value(entry->toolBar());
+    // The defaults as Restore All gives them: without the hidden actions.
+    const QtFullToolBarManagerPrivate *rules = QtFullToolBarManagerPrivate::get(manager);
+    QList<QAction *> registered = manager->defaultToolBars().value(entry->toolBar());
+    registered.erase(std::remove_if(registered.begin(), registered.end(),
+                         [rules](QAction *action) { return rules->isHidden(action); }),
+        registered.end());
     const StepScope step(this, QCoreApplication::translate("Outfitter", "Reset Toolbar"));
     if (!sameActions(entryToActions.value(entry), registered)) {
         showEntry(entry);
@@ -294,6 +301,8 @@ void OutfitterPrivate::resetEntry(ToolBarEntry *entry)
             insertIntoCurrent(ui.currentToolBarList->count(), action);
         if (ui.currentToolBarList->count() > 0)
             ui.currentToolBarList->setCurrentRow(0);
+        // a required action that only the toolbar's changed list held
+        keepRequired();
     }
     forEachComponent([entry](OutfitterComponent &c) { c.toolBarReset(entry); });
     updateButtons();

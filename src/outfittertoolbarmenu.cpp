@@ -77,6 +77,7 @@ QMenu *OutfitterToolBarMenu::openMenu(QListWidgetItem *item, const QPoint &globa
         QAction *reset = menu->addAction(
             QCoreApplication::translate("Outfitter", "&Reset “%1”").arg(entry->name()));
         reset->setObjectName(QStringLiteral("resetToolBarAction"));
+        reset->setEnabled(d->mayChangeEntry(entry));
         QObject::connect(reset, &QAction::triggered, this, [dialog, entry, stillThere]() {
             if (stillThere())
                 dialog->resetEntry(entry);

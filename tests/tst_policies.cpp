@@ -41,6 +41,7 @@ private Q_SLOTS:
     void removeRefusedForLastOccurrence();
     void applyKeepsRequired();
     void restoreAllKeepsRequired();
+    void resetToolBarKeepsRules();
 
     void lockedToolBarsKeepManagedOnes();
     void restoreSkipsLocked_data();
@@ -335,6 +336,43 @@ void tst_Policies::restoreAllKeepsRequired()
     QCOMPARE(layoutOf(QStringLiteral("File")), QStringLiteral("Alpha,|,Beta,Delta"));
     QTest::mouseClick(applyButton(), Qt::LeftButton);
     QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|,Beta,Delta"));
+}
+
+// The toolbar list's Reset gives the defaults as Restore All does: without the hidden actions,
+// with a required action back, and not at all on a locked toolbar.
+void tst_Policies::resetToolBarKeepsRules()
+{
+    fullManager()->setToolBar(editBar, { gamma });
+    manager->setHiddenActions({ beta });
+    manager->setRequiredActions({ delta }); // on no default list: at the end of File
+    manager->setLockedToolBars({ editBar });
+    QCOMPARE(layoutOf(fileBar), QStringLiteral("Alpha,|,Delta"));
+    QVERIFY(showDialog());
+    auto *menus = OutfitterPrivate::get(dialog)->component<OutfitterToolBarMenu>();
+    QVERIFY(menus);
+    const auto reset = [&](const QString &title) {
+        Q_EMIT toolBarList()->customContextMenuRequested(
+            toolBarList()->visualItemRect(toolBarItem(title)).center());
+        QMenu *menu = menus->menu();
+        QAction *entry
+            = menu ? menu->findChild<QAction *>(QStringLiteral("resetToolBarAction")) : nullptr;
+        const bool enabled = entry && entry->isEnabled();
+        if (entry)
+            entry->trigger();
+        delete menu;
+        return enabled;
+    };
+
+    // Reset on File, with Alpha taken off first.
+    chooseToolBar(QStringLiteral("File"));
+    currentToolBarList()->setCurrentItem(listItem(QStringLiteral("Alpha")));
+    QTest::mouseClick(leftButton(), Qt::LeftButton);
+    QCOMPARE(layoutOf(QStringLiteral("File")), QStringLiteral("|,Delta"));
+    QVERIFY(reset(QStringLiteral("File")));
+    QCOMPARE(layoutOf(QStringLiteral("File")), QStringLiteral("Alpha,|,Delta"));
+
+    QVERIFY(!reset(QStringLiteral("Edit")));
+    QCOMPARE(layoutOf(QStringLiteral("Edit")), QStringLiteral("Gamma"));
 }
 
 void tst_Policies::lockedToolBarsKeepManagedOnes()
