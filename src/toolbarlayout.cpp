@@ -26,10 +26,9 @@
 
 namespace {
 
-const char *const FormatName = "outfitter-layout";
-const char *const StyleNames[]
-    = { "IconOnly", "TextOnly", "TextBesideIcon", "TextUnderIcon", "FollowStyle" };
-constexpr int StyleCount = 5;
+using ToolBarLayout::FormatName;
+using ToolBarLayout::StyleCount;
+using ToolBarLayout::StyleNames;
 
 // One step of the way to a value: a key of an object, or (index at 0 or more) an entry of a list.
 struct Step

@@ -37,6 +37,13 @@ class QtToolBarManager;
 
 namespace ToolBarLayout {
 
+// The document's "format", and the names of the text positions in Qt::ToolButtonStyle's order;
+// both readers and the writer take them from here.
+inline constexpr const char *FormatName = "outfitter-layout";
+inline constexpr const char *StyleNames[]
+    = { "IconOnly", "TextOnly", "TextBesideIcon", "TextUnderIcon", "FollowStyle" };
+inline constexpr int StyleCount = 5;
+
 // A document's toolbar, as written or as read.
 struct ToolBar
 {

@@ -21,9 +21,8 @@ namespace {
 
 constexpr int MaxSkippedDepth = 64;
 
-const char *const StyleNames[]
-    = { "IconOnly", "TextOnly", "TextBesideIcon", "TextUnderIcon", "FollowStyle" };
-constexpr int StyleCount = 5;
+using ToolBarLayout::StyleCount;
+using ToolBarLayout::StyleNames;
 
 // A string token of the document, without its quotes; plain ASCII unless `wide`.
 struct Token
@@ -400,7 +399,7 @@ bool FastReader::read(QByteArray *result)
         if (key.is("format")) {
             which = Format;
             Token format;
-            ok = string(&format) && format.is("outfitter-layout");
+            ok = string(&format) && format.is(ToolBarLayout::FormatName);
         } else if (key.is("version")) {
             which = Version;
             int version = 0;
